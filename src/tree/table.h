@@ -1,0 +1,160 @@
+// Growable_Table: the one table of the system. A contiguous block of elements
+// indexed by a 32-bit identifier from Low_Bound, with a mark Last of the
+// highest index in use. When Last passes the storage, the length grows to
+// Length * (100 + Growth_Percentage) / 100 (truncated), repeatedly until Last
+// fits, and under debug flag d each growth writes one trace line.
+//
+// Growing moves the whole block (allocate, copy, free; never in place), so no
+// caller may keep a reference to an element across a call that can add
+// elements to the same table. New storage is zero-filled: that gives every
+// element type's default components (such as the extension bit of a node
+// slot) their value 0.
+#pragma once
+
+#include "driver/debug.h"
+#include "driver/output.h"
+#include "driver/types.h"
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+template <typename Element, typename Index, Index Low_Bound, int32_t Initial_Length,
+          int32_t Growth_Percentage>
+class Growable_Table {
+  static_assert(std::is_trivially_copyable_v<Element>,
+                "table elements are copied bit for bit when the table grows");
+  static_assert(Initial_Length > 0 && Growth_Percentage > 0);
+
+public:
+  // What Save hands over and Restore takes back: Last, Max and the storage.
+  struct Saved_Table_State {
+    Index Last_Val;
+    Index Max;
+    Element *Storage;
+  };
+
+  explicit constexpr Growable_Table(const char *Name) : Table_Name(Name) {}
+  Growable_Table(const Growable_Table &) = delete;
+  Growable_Table &operator=(const Growable_Table &) = delete;
+
+  // Empties the table with the initial length. A table whose storage never
+  // grew keeps its block and the elements in it.
+  void Init() {
+    int32_t Old_Length = Length_Val;
+    Last_Val = Low_Bound - 1;
+    Max_Val = static_cast<Index>(Low_Bound + (Initial_Length - 1));
+    Length_Val = Initial_Length;
+    if (Old_Length == Initial_Length && Storage != nullptr) return;
+    delete[] Storage;
+    Storage = nullptr;
+    Storage = New_Block(Initial_Length);
+  }
+
+  Index Last() const { return Last_Val; }
+  Index Max() const { return Max_Val; }
+  int32_t Length() const { return Length_Val; }
+  const char *Name() const { return Table_Name; }
+
+  void Set_Last(Index New_Last) {
+    Last_Val = New_Last;
+    if (New_Last > Max_Val) Reallocate();
+  }
+
+  void Increment_Last() {
+    pragma_Assert(Last_Val < INT32_MAX);
+    Last_Val++;
+    if (Last_Val > Max_Val) Reallocate();
+  }
+
+  void Decrement_Last() { Last_Val--; }
+
+  // Adds Num elements and returns the index of the first of them.
+  Index Allocate(int32_t Num = 1) {
+    Index First = static_cast<Index>(Last_Val + 1);
+    int64_t New_Last = int64_t(Last_Val) + Num;
+    if (New_Last > INT32_MAX) throw std::bad_alloc();
+    Last_Val = static_cast<Index>(New_Last);
+    if (Last_Val > Max_Val) Reallocate();
+    return First;
+  }
+
+  // Grows the storage until Last fits. Lengths are computed in 64 bits; a
+  // table whose indexes would leave the 32-bit range cannot grow further.
+  void Reallocate() {
+    Element *Old_Storage = Storage;
+    int64_t Old_Max = Max_Val;
+    int64_t New_Length = Length_Val;
+    int64_t New_Max = Max_Val;
+    while (Last_Val > New_Max) {
+      int64_t Next = New_Length * (100 + Growth_Percentage) / 100;
+      New_Length = Next > New_Length ? Next : New_Length + 1;
+      New_Max = int64_t(Low_Bound) + New_Length - 1;
+      if (New_Max > INT32_MAX) throw std::bad_alloc();
+    }
+    Element *New_Storage = New_Block(New_Length);
+    Length_Val = static_cast<int32_t>(New_Length);
+    Max_Val = static_cast<Index>(New_Max);
+    Storage = New_Storage;
+    if (Debug::Debug_Flags['d']) {
+      Output::Write_String("--> Allocating new ");
+      Output::Write_String(Table_Name);
+      Output::Write_String(" table, size = ");
+      Output::Write_Int(Length_Val);
+      Output::Write_Newline();
+    }
+    if (Old_Storage != nullptr) {
+      std::memcpy(static_cast<void *>(Storage), Old_Storage,
+                  static_cast<size_t>(Old_Max - Low_Bound + 1) * sizeof(Element));
+      delete[] Old_Storage;
+    }
+  }
+
+  // Hands the current contents to the caller and leaves the table empty with
+  // fresh storage of the initial length.
+  Saved_Table_State Save() {
+    Saved_Table_State State{Last_Val, Max_Val, Storage};
+    Storage = nullptr;
+    Length_Val = 0;
+    Init();
+    return State;
+  }
+
+  // Gives up the current storage and makes State the table's contents.
+  void Restore(const Saved_Table_State &State) {
+    delete[] Storage;
+    Last_Val = State.Last_Val;
+    Max_Val = State.Max;
+    Storage = State.Storage;
+    Length_Val = static_cast<int32_t>(int64_t(Max_Val) - Low_Bound + 1);
+  }
+
+  Element &operator[](Index I) {
+#ifdef VEDOX_CHECKED
+    if (I < Low_Bound || I > Last_Val) Internal_Error();
+#endif
+    return Storage[static_cast<int64_t>(I) - Low_Bound];
+  }
+  const Element &operator[](Index I) const {
+#ifdef VEDOX_CHECKED
+    if (I < Low_Bound || I > Last_Val) Internal_Error();
+#endif
+    return Storage[static_cast<int64_t>(I) - Low_Bound];
+  }
+
+  // The block itself, for bulk reads and writes of consecutive elements
+  // (First_Element points at the element of Low_Bound).
+  Element *First_Element() { return Storage; }
+
+private:
+  static Element *New_Block(int64_t Count) {
+    return new Element[static_cast<size_t>(Count)]();
+  }
+
+  const char *Table_Name;
+  Element *Storage = nullptr;
+  int32_t Length_Val = 0;
+  Index Last_Val = Low_Bound - 1;
+  Index Max_Val = Low_Bound - 1;
+};
