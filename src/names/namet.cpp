@@ -12,7 +12,7 @@ namespace Namet {
 namespace Detail {
 char Name_Buffer_Storage[Name_Buffer_Max + 2];
 int32_t Name_Length_Storage = 0;
-}  // namespace Detail
+} // namespace Detail
 
 Growable_Table<char, int32_t, 0, 64000, 100> Name_Chars("Name_Chars");
 Growable_Table<Name_Entry, Name_Id, 300'000'002, 4000, 100> Name_Entries("Name_Entries");
@@ -38,10 +38,10 @@ struct Operator_Entry {
   std::string_view Symbol;
 };
 constexpr Operator_Entry Operators[] = {
-    {"abs", ""},      {"add", "+"},      {"and", ""},       {"concat", "&"}, {"divide", "/"},
-    {"eq", "="},      {"expon", "**"},   {"gt", ">"},       {"ge", ">="},    {"le", "<="},
-    {"lt", "<"},      {"mod", ""},       {"multiply", "*"}, {"ne", "/="},    {"not", ""},
-    {"or", ""},       {"rem", ""},       {"subtract", "-"}, {"xor", ""},
+    {"abs", ""}, {"add", "+"},    {"and", ""},       {"concat", "&"}, {"divide", "/"},
+    {"eq", "="}, {"expon", "**"}, {"gt", ">"},       {"ge", ">="},    {"le", "<="},
+    {"lt", "<"}, {"mod", ""},     {"multiply", "*"}, {"ne", "/="},    {"not", ""},
+    {"or", ""},  {"rem", ""},     {"subtract", "-"}, {"xor", ""},
 };
 
 inline int32_t Code(int32_t J) { return static_cast<unsigned char>(Name_Buffer_Storage[J]); }
@@ -95,8 +95,7 @@ const Operator_Entry *Operator_Name() {
   std::string_view Text = Name_Buffer_Text();
   if (Text.size() < 3 || Text[0] != 'O') return nullptr;
   std::string_view Word = Text.substr(1);
-  if (Word.size() > 2 && Word[Word.size() - 2] == '%' &&
-      (Word.back() == 's' || Word.back() == 'b'))
+  if (Word.size() > 2 && Word[Word.size() - 2] == '%' && (Word.back() == 's' || Word.back() == 'b'))
     Word.remove_suffix(2);
   for (const Operator_Entry &E : Operators)
     if (E.Word == Word) return &E;
@@ -115,7 +114,7 @@ void Decode_Escapes() {
   // source form, so the decoded text can be longer than the buffer holds.
   char Scratch[2 * Name_Buffer_Max + 16];
   std::span<char> Out(Scratch);
-  int32_t P = 0;  // last position written, counting from 1
+  int32_t P = 0; // last position written, counting from 1
   int32_t J = 1;
   while (J <= Name_Length_Storage) {
     char C = Name_Buffer_Storage[J];
@@ -125,14 +124,16 @@ void Decode_Escapes() {
       J += 3;
     } else if (C == 'W' && Hex_Digits_At(J + 1, 4)) {
       Character_Code W = 0;
-      for (int32_t K = J + 1; K <= J + 4; K++) W = W * 16 + Hex_Value(Name_Buffer_Storage[K]);
+      for (int32_t K = J + 1; K <= J + 4; K++)
+        W = W * 16 + Hex_Value(Name_Buffer_Storage[K]);
       int32_t Before = P;
       try {
         Wide_Chars::Set_Wide(W, Out, P);
       } catch (const Constraint_Error &) {
         // The code has no form in the current encoding: keep its stored form.
         P = Before;
-        for (int32_t K = J; K <= J + 4; K++) Scratch[++P] = Name_Buffer_Storage[K];
+        for (int32_t K = J; K <= J + 4; K++)
+          Scratch[++P] = Name_Buffer_Storage[K];
       }
       J += 5;
     } else {
@@ -147,7 +148,7 @@ void Decode_Escapes() {
   Name_Length_Storage = P;
 }
 
-}  // namespace
+} // namespace
 
 // --- Writing the buffer -------------------------------------------------------
 
@@ -188,7 +189,8 @@ void Append_Decimal(int32_t N) {
     N /= 10;
   } while (N > 0);
   if (!Name_Buffer_Has_Room(Count)) throw Name_Buffer_Overflow{};
-  while (Count > 0) Name_Buffer_Storage[++Name_Length_Storage] = Digits[--Count];
+  while (Count > 0)
+    Name_Buffer_Storage[++Name_Length_Storage] = Digits[--Count];
 }
 
 void Store_Encoded_Character(Character_Code C) {
@@ -238,7 +240,8 @@ void Initialize() {
     Name_Chars[P] = static_cast<char>(C);
     Name_Chars[P + 1] = '\0';
   }
-  for (Name_Id &Head : Hash_Table) Head = No_Name;
+  for (Name_Id &Head : Hash_Table)
+    Head = No_Name;
 }
 
 // A weighted sum of up to twelve characters of the buffer, each weight a power
@@ -289,13 +292,13 @@ int32_t Hash() {
         B(2) * 8 + B(10) * 4 + B(4) * 2 + B(11);
     break;
   case 12:
-    H = B(3) * 2048 + B(2) * 1024 + B(5) * 512 + B(1) * 256 + B(6) * 128 + B(4) * 64 +
-        B(8) * 32 + B(11) * 16 + B(7) * 8 + B(9) * 4 + B(10) * 2 + B(12);
+    H = B(3) * 2048 + B(2) * 1024 + B(5) * 512 + B(1) * 256 + B(6) * 128 + B(4) * 64 + B(8) * 32 +
+        B(11) * 16 + B(7) * 8 + B(9) * 4 + B(10) * 2 + B(12);
     break;
   default: {
     int32_t E = Name_Length_Storage / 2 * 2;
-    H = B(1) * 2048 + B(E - 10) * 1024 + B(3) * 512 + B(E - 8) * 256 + B(5) * 128 +
-        B(E - 6) * 64 + B(7) * 32 + B(E - 4) * 16 + B(9) * 8 + B(E - 2) * 4 + B(11) * 2 + B(E);
+    H = B(1) * 2048 + B(E - 10) * 1024 + B(3) * 512 + B(E - 8) * 256 + B(5) * 128 + B(E - 6) * 64 +
+        B(7) * 32 + B(E - 4) * 16 + B(9) * 8 + B(E - 2) * 4 + B(11) * 2 + B(E);
     break;
   }
   }
@@ -315,9 +318,8 @@ Name_Id Find_Name() {
   const char *Text = &Name_Buffer_Storage[1];
   for (;;) {
     const Name_Entry &E = Name_Entries[Id];
-    if (E.Char_Count == Length &&
-        std::memcmp(Name_Chars.First_Element() + E.Chars_Base + 1, Text,
-                    static_cast<size_t>(Length)) == 0)
+    if (E.Char_Count == Length && std::memcmp(Name_Chars.First_Element() + E.Chars_Base + 1, Text,
+                                              static_cast<size_t>(Length)) == 0)
       return Id;
     if (E.Chain_Next == No_Name) break;
     Id = E.Chain_Next;
@@ -427,7 +429,8 @@ void Write_Hash_Statistics() {
       continue;
     }
     int32_t N = 0;
-    for (Name_Id Id = Hash_Table[J]; Id != No_Name; Id = Name_Entries[Id].Chain_Next) N++;
+    for (Name_Id Id = Hash_Table[J]; Id != No_Name; Id = Name_Entries[Id].Chain_Next)
+      N++;
     Output::Write_String("Hash_Table (");
     Output::Write_Int(J);
     Output::Write_String(") has ");
@@ -482,4 +485,4 @@ const char *Name_Chars_Address() { return Name_Chars.First_Element(); }
 
 const Name_Entry *Name_Entries_Address() { return Name_Entries.First_Element(); }
 
-}  // namespace Namet
+} // namespace Namet

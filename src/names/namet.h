@@ -47,7 +47,7 @@ namespace Detail {
 // position has room for the NUL of Name_Buffer_C_String.
 extern char Name_Buffer_Storage[Name_Buffer_Max + 2];
 extern int32_t Name_Length_Storage;
-}  // namespace Detail
+} // namespace Detail
 
 // Read-only views of the shared buffer: Name_Buffer[1 .. Name_Length].
 inline constexpr const char (&Name_Buffer)[Name_Buffer_Max + 2] = Detail::Name_Buffer_Storage;
@@ -189,4 +189,4 @@ const Name_Entry *Name_Entries_Address();
 // hash function's values can be checked.
 int32_t Hash();
 
-}  // namespace Namet
+} // namespace Namet

@@ -89,17 +89,27 @@ void Initialize() {
 
 Convention_Id Get_Convention_Id(Name_Id N) {
   switch (N) {
-  case Name_Ada: return CONVENTION_ADA;
-  case Name_Asm: return CONVENTION_ASSEMBLER;
-  case Name_Assembler: return CONVENTION_ASSEMBLER;
-  case Name_C: return CONVENTION_C;
-  case Name_Cobol: return CONVENTION_COBOL;
-  case Name_Cpp: return CONVENTION_CPP;
-  case Name_Fortran: return CONVENTION_FORTRAN;
-  case Name_Intrinsic: return CONVENTION_INTRINSIC;
-  case Name_Stdcall: return CONVENTION_STDCALL;
-  default: Internal_Error();
+  case Name_Ada:
+    return CONVENTION_ADA;
+  case Name_Asm:
+    return CONVENTION_ASSEMBLER;
+  case Name_Assembler:
+    return CONVENTION_ASSEMBLER;
+  case Name_C:
+    return CONVENTION_C;
+  case Name_Cobol:
+    return CONVENTION_COBOL;
+  case Name_Cpp:
+    return CONVENTION_CPP;
+  case Name_Fortran:
+    return CONVENTION_FORTRAN;
+  case Name_Intrinsic:
+    return CONVENTION_INTRINSIC;
+  case Name_Stdcall:
+    return CONVENTION_STDCALL;
+  default:
+    Internal_Error();
   }
 }
 
-}  // namespace Snames
+} // namespace Snames

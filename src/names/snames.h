@@ -21,13 +21,13 @@ enum Preset_Position : int32_t {
 #include "names/snames.def"
   Preset_Count
 };
-}  // namespace Detail
+} // namespace Detail
 
 constexpr Name_Id First_Preset_Name = 300'000'258;
 
 // One constant per preset name: Name_Initialize, Name_uTag ("_tag"),
 // Name_Op_Add ("Oadd"), Name_Error ("<error>"), ...
-#define SNAME(Constant, Text) \
+#define SNAME(Constant, Text)                                                                      \
   constexpr Name_Id Constant = First_Preset_Name + Detail::Constant##_Position;
 #include "names/snames.def"
 
@@ -194,17 +194,20 @@ inline Check_Id Get_Check_Id(Name_Id N) {
   return static_cast<Check_Id>((static_cast<uint32_t>(N) - First_Check_Name) & 0xFF);
 }
 inline Locking_Policy_Id Get_Locking_Policy_Id(Name_Id N) {
-  return static_cast<Locking_Policy_Id>((static_cast<uint32_t>(N) - First_Locking_Policy_Name) & 0xFF);
+  return static_cast<Locking_Policy_Id>((static_cast<uint32_t>(N) - First_Locking_Policy_Name) &
+                                        0xFF);
 }
 inline Queuing_Policy_Id Get_Queuing_Policy_Id(Name_Id N) {
-  return static_cast<Queuing_Policy_Id>((static_cast<uint32_t>(N) - First_Queuing_Policy_Name) & 0xFF);
+  return static_cast<Queuing_Policy_Id>((static_cast<uint32_t>(N) - First_Queuing_Policy_Name) &
+                                        0xFF);
 }
 inline Task_Dispatching_Policy_Id Get_Task_Dispatching_Policy_Id(Name_Id N) {
-  return static_cast<Task_Dispatching_Policy_Id>((static_cast<uint32_t>(N) - First_Task_Dispatching_Policy_Name) & 0xFF);
+  return static_cast<Task_Dispatching_Policy_Id>(
+      (static_cast<uint32_t>(N) - First_Task_Dispatching_Policy_Name) & 0xFF);
 }
 
 // The convention of a convention name; any other name is an internal
 // assertion failure.
 Convention_Id Get_Convention_Id(Name_Id N);
 
-}  // namespace Snames
+} // namespace Snames

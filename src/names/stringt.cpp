@@ -17,9 +17,7 @@ int32_t Owned_After = -1;
 
 constexpr char Hex_Digits[] = "0123456789abcdef";
 
-inline void Check_String(String_Id S) {
-  pragma_Assert(S > No_String && S <= Strings.Last());
-}
+inline void Check_String(String_Id S) { pragma_Assert(S > No_String && S <= Strings.Last()); }
 
 // The first character of S; its Char_Count characters follow it.
 inline const uint16_t *Chars_Of(String_Id S) {
@@ -31,7 +29,7 @@ void Write_Hex_Byte(int32_t B) {
   Output::Write_Char(Hex_Digits[B % 16]);
 }
 
-}  // namespace
+} // namespace
 
 void Initialize() {
   String_Chars.Init();
@@ -69,7 +67,8 @@ void Store_String_Char(Character_Code C) {
 }
 
 void Store_String_Chars(std::string_view S) {
-  for (char C : S) Store_String_Char(Get_Char_Code(C));
+  for (char C : S)
+    Store_String_Char(Get_Char_Code(C));
 }
 
 void Unstore_String_Char() {
@@ -85,7 +84,8 @@ void Unstore_String_Char() {
   int32_t Keep = E.Char_Count - 1;
   int32_t Old_Start = E.Chars_Start;
   int32_t First = String_Chars.Allocate(Keep);
-  for (int32_t J = 0; J < Keep; J++) String_Chars[First + J] = String_Chars[Old_Start + J];
+  for (int32_t J = 0; J < Keep; J++)
+    String_Chars[First + J] = String_Chars[Old_Start + J];
   Strings[Strings.Last()] = String_Entry{First, Keep};
   Owned_After = First - 1;
 }
@@ -117,7 +117,8 @@ void String_To_Name_Buffer(String_Id S) {
   if (Length > Namet::Name_Buffer_Max) throw Namet::Name_Buffer_Overflow{};
   const uint16_t *Chars = Chars_Of(S);
   Namet::Set_Name_Length(0);
-  for (int32_t J = 0; J < Length; J++) Namet::Add_Char_To_Name_Buffer(Get_Character(Chars[J]));
+  for (int32_t J = 0; J < Length; J++)
+    Namet::Add_Char_To_Name_Buffer(Get_Character(Chars[J]));
 }
 
 void Write_Char_Code(Character_Code C) {
@@ -150,4 +151,4 @@ const uint16_t *String_Chars_Address() { return String_Chars.First_Element(); }
 
 const String_Entry *Strings_Address() { return Strings.First_Element(); }
 
-}  // namespace Stringt
+} // namespace Stringt

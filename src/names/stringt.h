@@ -78,4 +78,4 @@ void Write_String_Table_Entry(String_Id S);
 const uint16_t *String_Chars_Address();
 const String_Entry *Strings_Address();
 
-}  // namespace Stringt
+} // namespace Stringt

@@ -16,4 +16,4 @@ namespace Wide_Chars {
 // current method or when Buffer has no room for it.
 void Set_Wide(Character_Code Code, std::span<char> Buffer, int32_t &Position);
 
-}  // namespace Wide_Chars
+} // namespace Wide_Chars

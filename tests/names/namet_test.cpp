@@ -30,7 +30,8 @@ std::string Decoded(std::string_view Stored) {
 
 std::string Repeat(std::string_view Piece, int Times) {
   std::string S;
-  for (int I = 0; I < Times; I++) S += Piece;
+  for (int I = 0; I < Times; I++)
+    S += Piece;
   return S;
 }
 
@@ -39,7 +40,7 @@ protected:
   void SetUp() override { Initialize(); }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Names, InitializeEntersTheOneCharacterNames) {
   EXPECT_EQ(Name_Entries.Last(), 300'000'257);
@@ -108,28 +109,41 @@ TEST_F(Names, DecodingOperatorAndCharacterLiteralNames) {
     const char *Stored;
     const char *Decoded;
   } Cases[] = {
-      {"Oor", "\"or\""},       {"One", "\"/=\""},     {"QU27", "'''"},
-      {"Oadd", "\"+\""},       {"Oexpon", "\"**\""},  {"Oand", "\"and\""},
-      {"Oconcat", "\"&\""},    {"Oge", "\">=\""},     {"Osubtract", "\"-\""},
-      {"Oadd%s", "\"+\""},     {"Oand%b", "\"and%b\""}, {"Qa", "'a'"},
-      {"Q7", "'7'"},           {"QU41", "'A'"},       {"QUe9", "'\xe9'"},
+      {"Oor", "\"or\""},
+      {"One", "\"/=\""},
+      {"QU27", "'''"},
+      {"Oadd", "\"+\""},
+      {"Oexpon", "\"**\""},
+      {"Oand", "\"and\""},
+      {"Oconcat", "\"&\""},
+      {"Oge", "\">=\""},
+      {"Osubtract", "\"-\""},
+      {"Oadd%s", "\"+\""},
+      {"Oand%b", "\"and%b\""},
+      {"Qa", "'a'"},
+      {"Q7", "'7'"},
+      {"QU41", "'A'"},
+      {"QUe9", "'\xe9'"},
       {"QW4e2d", "'[\"4E2D\"]'"},
       {"hello_world", "hello_world"},
-      {"aUe9b", "a\xe9" "b"},  {"x_W0430_y", "x_[\"0430\"]_y"},
+      {"aUe9b", "a\xe9"
+                "b"},
+      {"x_W0430_y", "x_[\"0430\"]_y"},
   };
-  for (const Case &C : Cases) EXPECT_EQ(Decoded(C.Stored), C.Decoded) << C.Stored;
+  for (const Case &C : Cases)
+    EXPECT_EQ(Decoded(C.Stored), C.Decoded) << C.Stored;
 }
 
 TEST_F(Names, DecodingLeavesOtherTextAlone) {
   // File names and other text in the table need not be in stored form; what
   // is not an operator name, a character literal or a complete escape stays.
   const char *Unchanged[] = {
-      "Util.adb", "Queue.adb", "Oxford", "Oadd.adb", "Oadd%x", "Oaddx", "Oa",
-      "O",        "Q",         "QAB",    "Qab",      "QU4",    "QU4G",  "QW04",
-      "U",        "aU",        "aU4",    "aUE9",     "W04",    "aW04e", "W0g30",
-      "Ubx",
+      "Util.adb", "Queue.adb", "Oxford", "Oadd.adb", "Oadd%x", "Oaddx", "Oa", "O",
+      "Q",        "QAB",       "Qab",    "QU4",      "QU4G",   "QW04",  "U",  "aU",
+      "aU4",      "aUE9",      "W04",    "aW04e",    "W0g30",  "Ubx",
   };
-  for (const char *Text : Unchanged) EXPECT_EQ(Decoded(Text), Text) << Text;
+  for (const char *Text : Unchanged)
+    EXPECT_EQ(Decoded(Text), Text) << Text;
 }
 
 TEST_F(Names, DecodedTextThatWouldNotFitStaysStored) {
@@ -146,9 +160,9 @@ TEST_F(Names, StoredFormOfCharacters) {
   struct Case {
     Character_Code Code;
     const char *Stored;
-  } Cases[] = {{'a', "a"}, {'z', "z"}, {'0', "0"},      {'9', "9"},       {'A', "U41"},
-               {'_', "U5f"}, {0, "U00"}, {0xE9, "Ue9"}, {0x100, "W0100"}, {0x4E2D, "W4e2d"},
-               {0xFFFF, "Wffff"}};
+  } Cases[] = {{'a', "a"},       {'z', "z"},        {'0', "0"},       {'9', "9"},
+               {'A', "U41"},     {'_', "U5f"},      {0, "U00"},       {0xE9, "Ue9"},
+               {0x100, "W0100"}, {0x4E2D, "W4e2d"}, {0xFFFF, "Wffff"}};
   for (const Case &C : Cases) {
     Set_Name_Buffer("p");
     Store_Encoded_Character(C.Code);
@@ -180,13 +194,15 @@ TEST_F(Names, InternalNames) {
   struct Case {
     const char *Text;
     bool Internal;
-  } Cases[] = {{"_abc", true},  {"abc_", true},  {"a__b", true},  {"a_b_c", false},
-               {"abc", false},  {"T12s", true},  {"abcZ", true},  {"Oadd", false},
+  } Cases[] = {{"_abc", true},  {"abc_", true},   {"a__b", true}, {"a_b_c", false},
+               {"abc", false},  {"T12s", true},   {"abcZ", true}, {"Oadd", false},
                {"QU41", false}, {"aW0430", false}};
-  for (const Case &C : Cases) EXPECT_EQ(Is_Internal_Name(Name(C.Text)), C.Internal) << C.Text;
+  for (const Case &C : Cases)
+    EXPECT_EQ(Is_Internal_Name(Name(C.Text)), C.Internal) << C.Text;
   EXPECT_TRUE(Is_Internal_Name_Letter('A'));
   EXPECT_TRUE(Is_Internal_Name_Letter('Z'));
-  for (char C : {'O', 'Q', 'U', 'W', 'a', '_', '@', '['}) EXPECT_FALSE(Is_Internal_Name_Letter(C));
+  for (char C : {'O', 'Q', 'U', 'W', 'a', '_', '@', '['})
+    EXPECT_FALSE(Is_Internal_Name_Letter(C));
 }
 
 TEST_F(Names, AttachedInformation) {
@@ -281,7 +297,8 @@ TEST_F(Names, TablesGrowByDoubling) {
   // The characters: 511 in use, room for 64 000; each name below takes 1024.
   std::string Trace = Capture_Stdout([] {
     Set_Name_Buffer(std::string(Name_Buffer_Max - 1, 'c'));
-    while (Name_Chars.Last() + Name_Buffer_Max <= 64000 - 1) Enter_Name();
+    while (Name_Chars.Last() + Name_Buffer_Max <= 64000 - 1)
+      Enter_Name();
   });
   EXPECT_EQ(Trace, "");
   Trace = Capture_Stdout([] { Enter_Name(); });
@@ -290,7 +307,8 @@ TEST_F(Names, TablesGrowByDoubling) {
   // The entries: room for 4000.
   Set_Name_Buffer("e");
   Trace = Capture_Stdout([] {
-    while (Name_Entries.Last() < 300'000'002 + 4000 - 1) Enter_Name();
+    while (Name_Entries.Last() < 300'000'002 + 4000 - 1)
+      Enter_Name();
   });
   EXPECT_EQ(Trace, "");
   Trace = Capture_Stdout([] { Enter_Name(); });

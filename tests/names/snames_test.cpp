@@ -23,7 +23,7 @@ protected:
   }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Preset_Names, FixedIds) {
   EXPECT_EQ(Namet::Name_Entries.Last(), 300'000'651);
@@ -31,24 +31,50 @@ TEST_F(Preset_Names, FixedIds) {
     const char *Text;
     Name_Id Id;
   } Cases[] = {
-      {"_abort_signal", 300'000'258}, {"_assign", 300'000'259},   {"_trace_sp", 300'000'280},
-      {"initialize", 300'000'281},    {"prev", 300'000'285},      {"_deep_adjust", 300'000'286},
-      {"_write", 300'000'297},        {"allocate", 300'000'298},  {"<error>", 300'000'310},
-      {"streams", 300'000'337},       {"Oabs", 300'000'338},      {"Oexpon", 300'000'356},
-      {"locking_policy", 300'000'357}, {"warnings", 300'000'366}, {"abort_defer", 300'000'367},
-      {"volatile_components", 300'000'423}, {"ada", 300'000'424}, {"stdcall", 300'000'431},
-      {"attribute_name", 300'000'432}, {"vtable_ptr", 300'000'447},
-      {"abort_signal", 300'000'448},  {"storage_size", 300'000'533},
-      {"storage_unit", 300'000'534},  {"output", 300'000'554},    {"elab_body", 300'000'557},
-      {"base", 300'000'560},          {"class", 300'000'561},     {"ceiling_locking", 300'000'562},
-      {"fifo_queuing", 300'000'563},  {"priority_queuing", 300'000'564},
-      {"fifo_within_priorities", 300'000'565}, {"access_check", 300'000'566},
-      {"all_checks", 300'000'577},    {"abort", 300'000'578},     {"xor", 300'000'636},
-      {"divide", 300'000'637},        {"unchecked_deallocation", 300'000'645},
-      {"abstract", 300'000'646},      {"requeue", 300'000'650},   {"tagged", 300'000'651},
+      {"_abort_signal", 300'000'258},
+      {"_assign", 300'000'259},
+      {"_trace_sp", 300'000'280},
+      {"initialize", 300'000'281},
+      {"prev", 300'000'285},
+      {"_deep_adjust", 300'000'286},
+      {"_write", 300'000'297},
+      {"allocate", 300'000'298},
+      {"<error>", 300'000'310},
+      {"streams", 300'000'337},
+      {"Oabs", 300'000'338},
+      {"Oexpon", 300'000'356},
+      {"locking_policy", 300'000'357},
+      {"warnings", 300'000'366},
+      {"abort_defer", 300'000'367},
+      {"volatile_components", 300'000'423},
+      {"ada", 300'000'424},
+      {"stdcall", 300'000'431},
+      {"attribute_name", 300'000'432},
+      {"vtable_ptr", 300'000'447},
+      {"abort_signal", 300'000'448},
+      {"storage_size", 300'000'533},
+      {"storage_unit", 300'000'534},
+      {"output", 300'000'554},
+      {"elab_body", 300'000'557},
+      {"base", 300'000'560},
+      {"class", 300'000'561},
+      {"ceiling_locking", 300'000'562},
+      {"fifo_queuing", 300'000'563},
+      {"priority_queuing", 300'000'564},
+      {"fifo_within_priorities", 300'000'565},
+      {"access_check", 300'000'566},
+      {"all_checks", 300'000'577},
+      {"abort", 300'000'578},
+      {"xor", 300'000'636},
+      {"divide", 300'000'637},
+      {"unchecked_deallocation", 300'000'645},
+      {"abstract", 300'000'646},
+      {"requeue", 300'000'650},
+      {"tagged", 300'000'651},
   };
-  for (const Case &C : Cases) EXPECT_EQ(Lookup(C.Text), C.Id) << C.Text;
-  EXPECT_EQ(Namet::Name_Entries.Last(), 300'000'651);  // nothing new entered
+  for (const Case &C : Cases)
+    EXPECT_EQ(Lookup(C.Text), C.Id) << C.Text;
+  EXPECT_EQ(Namet::Name_Entries.Last(), 300'000'651); // nothing new entered
   EXPECT_EQ(Name_Tagged, 300'000'651);
   EXPECT_EQ(Name_uAbort_Signal, 300'000'258);
 }
@@ -145,12 +171,17 @@ TEST_F(Preset_Names, Conventions) {
   struct Case {
     const char *Text;
     Convention_Id Convention;
-  } Cases[] = {{"ada", CONVENTION_ADA},         {"asm", CONVENTION_ASSEMBLER},
-               {"assembler", CONVENTION_ASSEMBLER}, {"c", CONVENTION_C},
-               {"cobol", CONVENTION_COBOL},     {"cpp", CONVENTION_CPP},
-               {"fortran", CONVENTION_FORTRAN}, {"intrinsic", CONVENTION_INTRINSIC},
+  } Cases[] = {{"ada", CONVENTION_ADA},
+               {"asm", CONVENTION_ASSEMBLER},
+               {"assembler", CONVENTION_ASSEMBLER},
+               {"c", CONVENTION_C},
+               {"cobol", CONVENTION_COBOL},
+               {"cpp", CONVENTION_CPP},
+               {"fortran", CONVENTION_FORTRAN},
+               {"intrinsic", CONVENTION_INTRINSIC},
                {"stdcall", CONVENTION_STDCALL}};
-  for (const Case &C : Cases) EXPECT_EQ(Get_Convention_Id(Lookup(C.Text)), C.Convention) << C.Text;
+  for (const Case &C : Cases)
+    EXPECT_EQ(Get_Convention_Id(Lookup(C.Text)), C.Convention) << C.Text;
   EXPECT_EQ(CONVENTION_C, 5);
   EXPECT_EQ(CONVENTION_STDCALL, 9);
   for (const char *Text : {"d", "entry", "protected", "vedo"})

@@ -14,7 +14,8 @@ namespace {
 
 String_Id Make(std::u16string_view Text) {
   Start_String();
-  for (char16_t C : Text) Store_String_Char(C);
+  for (char16_t C : Text)
+    Store_String_Char(C);
   return End_String();
 }
 
@@ -33,7 +34,7 @@ protected:
   }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Strings_Table, EmptyStrings) {
   String_Id A = Make(u""), B = Make(u"");
@@ -122,7 +123,8 @@ TEST_F(Strings_Table, ToNameBufferKeepsLowBytes) {
 
   Namet::Set_Name_Buffer("kept");
   Start_String();
-  for (int I = 0; I <= Namet::Name_Buffer_Max; I++) Store_String_Char('s');
+  for (int I = 0; I <= Namet::Name_Buffer_Max; I++)
+    Store_String_Char('s');
   EXPECT_THROW(String_To_Name_Buffer(End_String()), Namet::Name_Buffer_Overflow);
   EXPECT_EQ(Namet::Name_Buffer_Text(), "kept");
 }
@@ -131,10 +133,17 @@ TEST_F(Strings_Table, WriteCharCode) {
   struct Case {
     Character_Code Code;
     const char *Text;
-  } Cases[] = {{126, "~"},          {32, " "},           {'"', "\""},
-               {127, "[\"7f\"]"},   {10, "[\"0a\"]"},    {0, "[\"00\"]"},
-               {31, "[\"1f\"]"},    {255, "[\"ff\"]"},   {256, "[\"0100\"]"},
-               {0x4E2D, "[\"4e2d\"]"}, {0xFFFF, "[\"ffff\"]"}};
+  } Cases[] = {{126, "~"},
+               {32, " "},
+               {'"', "\""},
+               {127, "[\"7f\"]"},
+               {10, "[\"0a\"]"},
+               {0, "[\"00\"]"},
+               {31, "[\"1f\"]"},
+               {255, "[\"ff\"]"},
+               {256, "[\"0100\"]"},
+               {0x4E2D, "[\"4e2d\"]"},
+               {0xFFFF, "[\"ffff\"]"}};
   for (const Case &C : Cases)
     EXPECT_EQ(Capture_Stdout([&] { Write_Char_Code(C.Code); }), C.Text) << C.Code;
 }
@@ -158,11 +167,13 @@ TEST_F(Strings_Table, TablesGrowByTwoAndAHalf) {
   Debug::Set_Debug_Flag('d', true);
   std::string Trace = Capture_Stdout([] {
     Start_String();
-    for (int I = 0; I < 64000; I++) Store_String_Char('c');
+    for (int I = 0; I < 64000; I++)
+      Store_String_Char('c');
   });
   std::string Grown = Capture_Stdout([] { Store_String_Char('c'); });
   std::string Strings_Trace = Capture_Stdout([] {
-    for (int I = 1; I < 500; I++) Start_String();
+    for (int I = 1; I < 500; I++)
+      Start_String();
   });
   std::string Strings_Grown = Capture_Stdout([] { Start_String(); });
   Debug::Set_Debug_Flag('d', false);
