@@ -53,6 +53,8 @@ void Write_Char(char C) {
 }
 
 void Write_String(std::string_view S) {
+  // An empty view may carry a null pointer, which memcpy must not be given.
+  if (S.empty()) return;
   if (S.size() > Buffer_Size - Buffered) {
     Flush_Buffer();
     if (S.size() > Buffer_Size) {

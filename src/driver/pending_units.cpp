@@ -1,0 +1,143 @@
+// Stand-ins for units that are not built yet. They keep no state beyond what
+// the driver needs to end a run visibly: a main file is taken from the
+// command line and then reported as not handled yet, and the file is
+// abandoned (exit status 1), so no run passes for a success.
+#include "driver/pending_units.h"
+
+#include "driver/osint.h"
+#include "driver/output.h"
+
+// Uintp, Urealp: nothing to set up yet.
+namespace Uintp {
+void Initialize() {}
+} // namespace Uintp
+namespace Urealp {
+void Initialize() {}
+} // namespace Urealp
+
+// Character_Sets: no tables yet.
+namespace Character_Sets {
+void Initialize() {}
+} // namespace Character_Sets
+
+// Features: nothing is recorded.
+namespace Features {
+void Start_Recording() {}
+void Report_Features() {}
+} // namespace Features
+
+// Errout: no messages are stored; the count stays as the driver sets it.
+namespace Errout {
+int32_t Errors_Detected = 0;
+void Initialize() { Errors_Detected = 0; }
+void Finalize() {}
+} // namespace Errout
+
+// Xref: nothing is collected or written.
+namespace Xref {
+void Set_Xref_Flags() {}
+void Collect_Unit(Node_Id) {}
+void Finalize_Xref() {}
+} // namespace Xref
+
+// Sem_Type: no tables yet.
+namespace Sem_Type {
+void Init_Interpretations() {}
+} // namespace Sem_Type
+
+// Compiler_Abort: a one-line report on standard error instead of the box,
+// then the file is abandoned.
+namespace Compiler_Abort {
+void Abort_Compiler(std::string_view Failure_Name) {
+  Output::Set_Standard_Error();
+  Output::Write_String("internal error: ");
+  Output::Write_String(Failure_Name);
+  if (!Types::Last_Assert_Message.empty()) {
+    Output::Write_String(" at ");
+    Output::Write_String(Types::Last_Assert_Message);
+  }
+  Output::Write_Newline();
+  Output::Set_Standard_Output();
+  throw Types::Unrecoverable_Error{};
+}
+} // namespace Compiler_Abort
+
+// Treepr, Sprint: no dumps yet.
+namespace Treepr {
+void Tree_Dump() {}
+} // namespace Treepr
+namespace Sprint {
+void Source_Dump() {}
+} // namespace Sprint
+
+// Rtsfind, Atree, Nlists, Elists: no tables yet.
+namespace Rtsfind {
+void Initialize() {}
+} // namespace Rtsfind
+namespace Atree {
+void Initialize() {}
+} // namespace Atree
+namespace Nlists {
+void Initialize() {}
+} // namespace Nlists
+namespace Elists {
+void Initialize() {}
+} // namespace Elists
+
+// Lib: takes the next main file name (which also reports a name without a
+// file part), then says that loading is not handled yet and abandons the
+// file.
+namespace Lib {
+namespace {
+Name_Id Main_File_Name = No_Name;
+} // namespace
+void Initialize() {
+  Main_File_Name = Osint::Next_Main_Source();
+  Output::Set_Standard_Error();
+  Output::Write_String("loading of main source files not implemented yet");
+  Output::Write_Newline();
+  Output::Set_Standard_Output();
+  throw Types::Unrecoverable_Error{};
+}
+Node_Id Cunit(Unit_Number) { return Empty; }
+Name_Id Unit_File_Name(Unit_Number) { return Main_File_Name; }
+Source_File_Index Source_Index(Unit_Number) { return No_Source_File; }
+void Set_Loading(Unit_Number, bool) {}
+bool Fatal_Error(Unit_Number) { return true; }
+void List_Units() {}
+} // namespace Lib
+
+// Sem_Ch8, Fname, Cstand: nothing yet.
+namespace Sem_Ch8 {
+void Init_Undefined_References() {}
+} // namespace Sem_Ch8
+namespace Fname {
+void Initialize() {}
+} // namespace Fname
+namespace Cstand {
+void Create_Standard() {}
+} // namespace Cstand
+
+// Sinput: no source files.
+namespace Sinput {
+Source_File_Index Current_Source_File = No_Source_File;
+Name_Id Full_File_Name(Source_File_Index) { return No_Name; }
+void Write_Time_Stamp(Source_File_Index) {}
+} // namespace Sinput
+
+// Scn, Par, Sem, Inlining: nothing yet (never reached: Lib.Initialize
+// abandons every file).
+namespace Scn {
+void Initialize_Scanner(Unit_Number, Source_File_Index) {}
+} // namespace Scn
+namespace Par {
+void Par(bool) {}
+} // namespace Par
+namespace Sem {
+Checks::Suppress_Flags Scope_Suppress;
+void Analyze_Unit(Node_Id) {}
+} // namespace Sem
+namespace Inlining {
+void Instantiate_Bodies() {}
+void Analyze_Inlined_Bodies() {}
+} // namespace Inlining

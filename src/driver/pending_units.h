@@ -1,0 +1,137 @@
+// Stand-ins for the operations of units that are not built yet, which the
+// driver and the front-end sequence call. Each is declared in the namespace
+// of its real unit, with the real unit's interface, so that the callers stay
+// unchanged when the real unit replaces it. What the real unit does is said
+// at each; what the stand-in does is said in pending_units.cpp.
+#pragma once
+
+#include "driver/check_kinds.h"
+#include "driver/types.h"
+
+#include <string_view>
+
+// Universal integers and reals: set up their tables and constants.
+namespace Uintp {
+void Initialize();
+}
+namespace Urealp {
+void Initialize();
+}
+
+// Identifier character sets: the fold tables of the set chosen by -i.
+namespace Character_Sets {
+void Initialize();
+}
+
+// Ada 95 feature log of -x9.
+namespace Features {
+void Start_Recording();
+void Report_Features();
+} // namespace Features
+
+// Diagnostics: the run's error count, and the stored messages with the
+// summary written at the end.
+namespace Errout {
+extern int32_t Errors_Detected;
+void Initialize();
+void Finalize();
+} // namespace Errout
+
+// Cross-reference: flags from the -x switches, collection per main file,
+// output at the end of the run.
+namespace Xref {
+void Set_Xref_Flags();
+void Collect_Unit(Node_Id N);
+void Finalize_Xref();
+} // namespace Xref
+
+// Overload resolution: empties the interpretation tables.
+namespace Sem_Type {
+void Init_Interpretations();
+}
+
+// Internal-error report: writes the boxed report and raises
+// Unrecoverable_Error.
+namespace Compiler_Abort {
+[[noreturn]] void Abort_Compiler(std::string_view Failure_Name);
+}
+
+// Debug dumps of trees and re-created source.
+namespace Treepr {
+void Tree_Dump();
+}
+namespace Sprint {
+void Source_Dump();
+}
+
+// Run-time unit and entity caches.
+namespace Rtsfind {
+void Initialize();
+}
+
+// Node store, node lists and element lists, started afresh per main file.
+namespace Atree {
+void Initialize();
+}
+namespace Nlists {
+void Initialize();
+}
+namespace Elists {
+void Initialize();
+}
+
+// Unit table: unit 0 is the main file, taken and loaded by Initialize.
+namespace Lib {
+void Initialize();
+Node_Id Cunit(Unit_Number U);
+Name_Id Unit_File_Name(Unit_Number U);
+Source_File_Index Source_Index(Unit_Number U);
+void Set_Loading(Unit_Number U, bool Value);
+bool Fatal_Error(Unit_Number U);
+// Writes the table of units (-u).
+void List_Units();
+} // namespace Lib
+
+// Table of undefined names already reported.
+namespace Sem_Ch8 {
+void Init_Undefined_References();
+}
+
+// File names of units: the table of pragma Source_File_Name.
+namespace Fname {
+void Initialize();
+}
+
+// Package Standard, built afresh per main file.
+namespace Cstand {
+void Create_Standard();
+}
+
+// Source file table.
+namespace Sinput {
+extern Source_File_Index Current_Source_File;
+Name_Id Full_File_Name(Source_File_Index S);
+void Write_Time_Stamp(Source_File_Index S);
+} // namespace Sinput
+
+// Scanner: started on a unit's source file, which becomes the current one.
+namespace Scn {
+void Initialize_Scanner(Unit_Number Unit, Source_File_Index Index);
+}
+
+// Parser: parses the current unit and loads the units it needs.
+namespace Par {
+void Par(bool Configuration_Pragmas);
+}
+
+// Semantic analysis.
+namespace Sem {
+extern Checks::Suppress_Flags Scope_Suppress;
+void Analyze_Unit(Node_Id N);
+} // namespace Sem
+
+// Pending generic bodies and bodies inlined across units.
+namespace Inlining {
+void Instantiate_Bodies();
+void Analyze_Inlined_Bodies();
+} // namespace Inlining
