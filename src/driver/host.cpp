@@ -26,6 +26,7 @@ void Initialize(int Argc, char **Argv, char **Envp) {
   Saved_Argv = Argv;
   Saved_Envp = Envp;
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int32_t Argument_Count() { return Saved_Argc > 0 ? Saved_Argc - 1 : 0; }

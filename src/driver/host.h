@@ -16,8 +16,8 @@
 namespace Host {
 
 // Keeps the command line and the environment for the rest of the run, and
-// makes a write to a closed pipe a failed write instead of a signal. Called
-// first thing by every program.
+// makes a write to a closed pipe, or past the file-size limit, a failed write
+// instead of a signal. Called first thing by every program.
 void Initialize(int Argc, char **Argv, char **Envp);
 
 // The number of command-line arguments after the program name.
