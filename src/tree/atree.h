@@ -181,8 +181,8 @@ inline void Set_Paren_Count(Node_Id N, int V) {
   H = (H & ~Paren_Count_Bits) | (static_cast<uint32_t>(V) << Paren_Count_Shift);
 }
 
-// N + 1 is an extension slot: N is an entity (or a left-behind copy's slot
-// is not, whatever its kind).
+// Slot N + 1 is an extension slot, so N owns extension slots; false for the
+// last slot and for ids outside the table.
 inline bool Has_Extension(Node_Id N) {
   return N >= 0 && N < Nodes.Last() && (Nodes[N + 1].Head & Extension_Bit) != 0;
 }

@@ -233,6 +233,17 @@ TEST_F(Nlists_Test, ParentOfMembers) {
 
   Nlists::Remove(A);
   EXPECT_EQ(Atree::Parent(A), Empty);
+
+  // Members moved with their whole list name the new list's parent.
+  Node_Id X = Ident();
+  Nlists::Append(X, L);
+  Node_Id R = Atree::New_Node(N_BLOCK_STATEMENT, No_Location);
+  List_Id N = Nlists::New_List();
+  Nlists::Set_Parent(N, R);
+  EXPECT_EQ(Atree::Parent(B), Q);  // leaves X cached as the next member
+  Nlists::Append_List(L, N);
+  EXPECT_EQ(Atree::Parent(X), R);
+  EXPECT_EQ(Atree::Parent(B), R);
 }
 
 TEST_F(Nlists_Test, Traces) {
