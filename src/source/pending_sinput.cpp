@@ -20,4 +20,4 @@ void Write_Location(Source_Location Loc) {
   }
 }
 
-}  // namespace Sinput
+} // namespace Sinput

@@ -11,4 +11,4 @@ namespace Sinput {
 // ':' and the column.
 void Write_Location(Source_Location Loc);
 
-}  // namespace Sinput
+} // namespace Sinput

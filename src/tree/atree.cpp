@@ -65,7 +65,8 @@ void Add_Extension_Slots(const Node_Record (&Ext)[3]) {
     Nodes[Nodes.Last()] = R;
   }
   Node_Id First = Orig_Nodes.Allocate(3);
-  for (Node_Id I = First; I < First + 3; I++) Orig_Nodes[I] = I;
+  for (Node_Id I = First; I < First + 3; I++)
+    Orig_Nodes[I] = I;
 }
 
 void Trace_Allocation(const char *What, Node_Id Id, Node_Kind K, Source_Location Loc) {
@@ -78,7 +79,7 @@ void Trace_Allocation(const char *What, Node_Id Id, Node_Kind K, Source_Location
   Output::Write_Newline();
 }
 
-}  // namespace
+} // namespace
 
 int32_t Node_Count() { return Node_Count_Value; }
 
@@ -181,7 +182,8 @@ void Copy_Node(Node_Id Source, Node_Id Destination) {
   D.Head = (D.Head & ~In_List_Bit) | Kept_In_List;
   D.Word[Link_Word] = Kept_Link;
   if (Source_Is_Entity) {
-    for (int I = 1; I <= 3; I++) Nodes[Destination + I] = Nodes[Source + I];
+    for (int I = 1; I <= 3; I++)
+      Nodes[Destination + I] = Nodes[Source + I];
   }
 }
 
@@ -225,4 +227,4 @@ Node_Id Parent_Of_List_Member(Node_Id N) {
 
 void Reset_Parent_Cache() { Parent_Cache_Key = Empty; }
 
-}  // namespace Atree
+} // namespace Atree

@@ -23,19 +23,17 @@
 #pragma once
 
 #include "driver/types.h"
+#include "names/snames.h"
 #include "tree/node_kinds.h"
 #include "tree/table.h"
 
 #include <array>
 #include <cstdint>
 
-// The entity kind and the convention of an entity are single bytes of its
-// extension slots; their enumerations belong to the entity and names units.
+// The entity kind of an entity is a byte of its first extension slot; the
+// enumeration is completed by the entity unit, which builds on this one.
 namespace Einfo {
 enum Entity_Kind : uint8_t;
-}
-namespace Snames {
-enum Convention_Id : uint8_t;
 }
 
 // Setters with parent store lists through the node-list unit.
@@ -59,7 +57,7 @@ struct Node_Record {
 static_assert(sizeof(Node_Record) == 32);
 
 // Bits of Head in a node slot.
-constexpr uint32_t Extension_Bit = 1u << 0;  // 1 only in extension slots
+constexpr uint32_t Extension_Bit = 1u << 0; // 1 only in extension slots
 constexpr uint32_t Paren_Count_Bits = 3u << 1;
 constexpr int Paren_Count_Shift = 1;
 constexpr uint32_t In_List_Bit = 1u << 3;
@@ -67,7 +65,7 @@ constexpr uint32_t Analysis_Inserted_Bit = 1u << 5;
 constexpr uint32_t Analyzed_Bit = 1u << 6;
 constexpr uint32_t From_Source_Bit = 1u << 7;
 constexpr uint32_t Error_Posted_Bit = 1u << 8;
-constexpr int Kind_Shift = 24;  // the kind byte; Ekind in extension slot 1
+constexpr int Kind_Shift = 24; // the kind byte; Ekind in extension slot 1
 
 // Words of a node slot.
 constexpr int Sloc_Word = 0;
@@ -254,8 +252,8 @@ void Delete_Node(Node_Id N);
 // them; Field6 .. Field22 lie in an entity's extension slots.
 
 struct Field_Place {
-  int8_t Slot;  // 0 the node slot, 1 .. 3 the extension slots
-  int8_t Word;  // index into Node_Record::Word
+  int8_t Slot; // 0 the node slot, 1 .. 3 the extension slots
+  int8_t Word; // index into Node_Record::Word
 };
 constexpr Field_Place Place_Of_Field(int F) {
   return F <= 5    ? Field_Place{0, static_cast<int8_t>(F + 1)}
@@ -395,9 +393,7 @@ inline void Set_Character_Code2(Node_Id N, Character_Code Val) {
   inline void Set_Node##F##_With_Parent(Node_Id N, Node_Id Val) {                                  \
     Set_Node_With_Parent<F>(N, Val);                                                               \
   }                                                                                                \
-  inline void Set_List##F##_With_Parent(Node_Id N, List_Id Val) {                                  \
-    Set_List_With_Parent<F>(N, Val);                                                               \
-  }
+  inline void Set_List##F##_With_Parent(Node_Id N, List_Id Val) { Set_List_With_Parent<F>(N, Val); }
 ATREE_WITH_PARENT(1)
 ATREE_WITH_PARENT(2)
 ATREE_WITH_PARENT(3)
@@ -420,12 +416,12 @@ enum Byte_Place : int8_t {
   Last_Word_Byte_3,
   Last_Word_Byte_4
 };
-}  // namespace Flag_Place
+} // namespace Flag_Place
 
 struct Flag_Position {
-  int8_t Slot;        // 0 the node slot, 1 .. 3 the extension slots
-  bool In_Last_Word;  // in Word[6] rather than in Head
-  int8_t Bit;         // 0 .. 31 within that word
+  int8_t Slot;       // 0 the node slot, 1 .. 3 the extension slots
+  bool In_Last_Word; // in Word[6] rather than in Head
+  int8_t Bit;        // 0 .. 31 within that word
 };
 
 constexpr Flag_Position Make_Flag_Position(Flag_Place::Slot_Offset S, Flag_Place::Byte_Place B,
@@ -490,4 +486,4 @@ inline void Set_Link(Node_Id N, int32_t V) { Nodes[N].Word[Link_Word] = V; }
 // change of a list's members, chaining or parent.
 void Reset_Parent_Cache();
 
-}  // namespace Atree
+} // namespace Atree

@@ -22,7 +22,7 @@ Elmt_Id New_Elmt(Node_Id N, int32_t Next) {
   return E;
 }
 
-}  // namespace
+} // namespace
 
 void Elaborate_Body() {
   Elists.Init();
@@ -87,10 +87,11 @@ void Remove_Last_Elmt(Elist_Id L) {
     return;
   }
   Elmt_Id P = F;
-  while (!Is_Elist_Id(Elmts[Elmts[P].Next].Next)) P = Elmts[P].Next;
+  while (!Is_Elist_Id(Elmts[Elmts[P].Next].Next))
+    P = Elmts[P].Next;
   Elmt_Id X = Elmts[P].Next;
   Elmts[P].Next = Elmts[X].Next;
   Elists[L].Last = P;
 }
 
-}  // namespace Elists
+} // namespace Elists

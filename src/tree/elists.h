@@ -16,13 +16,13 @@
 namespace Elists {
 
 struct Elist_Header {
-  Elmt_Id First;  // No_Elmt when the list is empty
-  Elmt_Id Last;   // No_Elmt when the list is empty
+  Elmt_Id First; // No_Elmt when the list is empty
+  Elmt_Id Last;  // No_Elmt when the list is empty
 };
 
 struct Elmt_Item {
-  Node_Id Node;  // the node referenced
-  int32_t Next;  // the next element, or in the last element the list's id
+  Node_Id Node; // the node referenced
+  int32_t Next; // the next element, or in the last element the list's id
 };
 
 constexpr Elist_Id Elist_High_Bound = 199'999'999;
@@ -66,4 +66,4 @@ inline bool Elmt_Absent(Elmt_Id E) { return E == No_Elmt; }
 // The number of elements made for the current main file.
 inline int32_t Elmt_Count() { return Elmts.Last() - Elmt_Low_Bound; }
 
-}  // namespace Elists
+} // namespace Elists

@@ -41,7 +41,8 @@ List_Id Allocate_Header(Node_Id First, Node_Id Last) {
 // N must be a member of L other than its first.
 Node_Id Predecessor(List_Id L, Node_Id N) {
   Node_Id P = Lists[L].First;
-  while (Atree::Link(P) != N) P = Atree::Link(P);
+  while (Atree::Link(P) != N)
+    P = Atree::Link(P);
   return P;
 }
 
@@ -51,7 +52,7 @@ void Check_Not_Member(Node_Id N) {
   pragma_Assert(N > Empty && Atree::In_Range(N) && !Atree::In_List(N));
 }
 
-}  // namespace
+} // namespace
 
 void Elaborate_Body() { Lists.Init(); }
 
@@ -108,21 +109,24 @@ List_Id Shallow_Copy_List(List_Id L) {
   if (L == No_List) return No_List;
   Check_Range(L);
   List_Id Result = New_List();
-  for (Node_Id N = Lists[L].First; N != Empty; N = Next(N)) Append(Atree::New_Copy(N), Result);
+  for (Node_Id N = Lists[L].First; N != Empty; N = Next(N))
+    Append(Atree::New_Copy(N), Result);
   return Result;
 }
 
 int32_t List_Length(List_Id L) {
   Check_Range(L);
   int32_t Count = 0;
-  for (Node_Id N = Lists[L].First; N != Empty; N = Next(N)) Count++;
+  for (Node_Id N = Lists[L].First; N != Empty; N = Next(N))
+    Count++;
   return Count;
 }
 
 List_Id List_Containing(Node_Id N) {
   Check_Member(N);
   int32_t Link = Atree::Link(N);
-  while (Link > 0) Link = Atree::Link(Link);
+  while (Link > 0)
+    Link = Atree::Link(Link);
   return Link;
 }
 
@@ -357,4 +361,4 @@ void Set_List_Link(Node_Id N, List_Id L) {
   Atree::Reset_Parent_Cache();
 }
 
-}  // namespace Nlists
+} // namespace Nlists

@@ -17,9 +17,9 @@
 namespace Nlists {
 
 struct List_Header {
-  Node_Id First;   // Empty when the list is empty
-  Node_Id Last;    // Empty when the list is empty
-  Node_Id Parent;  // the node whose field holds the list, or Empty
+  Node_Id First;  // Empty when the list is empty
+  Node_Id Last;   // Empty when the list is empty
+  Node_Id Parent; // the node whose field holds the list, or Empty
 };
 
 using Lists_Table = Growable_Table<List_Header, List_Id, List_Low_Bound, 4000, 200>;
@@ -115,4 +115,4 @@ void Set_Parent(List_Id L, Node_Id N);
 void Set_Next(Node_Id N, Node_Id Next);
 void Set_List_Link(Node_Id N, List_Id L);
 
-}  // namespace Nlists
+} // namespace Nlists

@@ -7,4 +7,4 @@ const char *const Node_Kind_Images[Node_Kind_Count] = {
 #include "tree/node_kinds.def"
 };
 
-}  // namespace Sinfo
+} // namespace Sinfo

@@ -31,7 +31,8 @@ struct Node_Kind_Range {
 };
 
 // Defining occurrences: entities, each made with three extension slots.
-constexpr Node_Kind_Range Entity_Node_Kinds{N_DEFINING_CHARACTER_LITERAL, N_DEFINING_OPERATOR_SYMBOL};
+constexpr Node_Kind_Range Entity_Node_Kinds{N_DEFINING_CHARACTER_LITERAL,
+                                            N_DEFINING_OPERATOR_SYMBOL};
 // Kinds that carry a name (Chars).
 constexpr Node_Kind_Range Kinds_With_Name{N_ATTRIBUTE_DEFINITION_CLAUSE, N_OP_PLUS};
 // Kinds that carry a type (Etype).
@@ -69,7 +70,7 @@ constexpr Node_Kind_Range Renaming_Declaration_Kinds{N_EXCEPTION_RENAMING_DECLAR
 constexpr Node_Kind_Range Generic_Renaming_Declaration_Kinds{
     N_GENERIC_FUNCTION_RENAMING_DECLARATION, N_GENERIC_PROCEDURE_RENAMING_DECLARATION};
 
-}  // namespace Sinfo
+} // namespace Sinfo
 
 // Node kinds are the vocabulary of every unit from the parser on.
 using Sinfo::Node_Kind;

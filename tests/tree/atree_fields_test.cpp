@@ -16,10 +16,10 @@ struct Place {
   int Slot, Word;
 };
 const Place Field_Places[23] = {
-    {},     {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},          // Field1 .. Field5
-    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6},  // Field6 .. Field12
-    {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5},          // Field13 .. Field18
-    {3, 0}, {3, 1}, {3, 2}, {3, 3},                          // Field19 .. Field22
+    {},     {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},         // Field1 .. Field5
+    {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, // Field6 .. Field12
+    {2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5},         // Field13 .. Field18
+    {3, 0}, {3, 1}, {3, 2}, {3, 3},                         // Field19 .. Field22
 };
 
 struct View_Case {
@@ -30,43 +30,40 @@ struct View_Case {
   void (*Set)(Node_Id, int32_t);
 };
 
-#define VIEW(View, F, Test) {#View #F, F, Test, &Atree::View##F, &Atree::Set_##View##F}
+#define VIEW(View, F, Test)                                                                        \
+  { #View #F, F, Test, &Atree::View##F, &Atree::Set_##View##F }
 const View_Case View_Cases[] = {
-    VIEW(Field, 1, Range),  VIEW(Node, 1, Range),   VIEW(List, 1, Range),
-    VIEW(Name, 1, Range),   VIEW(Field, 2, Range),  VIEW(Node, 2, Range),
-    VIEW(List, 2, Range),   VIEW(Name, 2, Range),   VIEW(Character_Code, 2, Range),
-    VIEW(Field, 3, Range),  VIEW(Node, 3, Range),   VIEW(List, 3, Range),
-    VIEW(Elist, 3, None),   VIEW(String, 3, Range), VIEW(Uint, 3, Range),
-    VIEW(Ureal, 3, Range),  VIEW(Field, 4, Range),  VIEW(Node, 4, Range),
-    VIEW(List, 4, Range),   VIEW(Uint, 4, Range),   VIEW(Field, 5, Range),
-    VIEW(Node, 5, Range),   VIEW(List, 5, Range),   VIEW(Field, 6, Entity),
-    VIEW(Node, 6, Entity),  VIEW(Elist, 6, Entity), VIEW(Ureal, 6, Entity),
-    VIEW(Field, 7, Entity), VIEW(Node, 7, Entity),  VIEW(Elist, 7, Entity),
-    VIEW(Ureal, 7, Entity), VIEW(Field, 8, Entity), VIEW(Node, 8, Entity),
-    VIEW(Uint, 8, Entity),  VIEW(Field, 9, Entity), VIEW(Node, 9, Entity),
-    VIEW(Uint, 9, Entity),  VIEW(Field, 10, Entity), VIEW(Node, 10, Entity),
-    VIEW(Field, 11, Entity), VIEW(Node, 11, Entity), VIEW(Uint, 11, Entity),
-    VIEW(Field, 12, Entity), VIEW(Node, 12, Entity), VIEW(Uint, 12, Entity),
-    VIEW(Field, 13, Entity), VIEW(Node, 13, Entity), VIEW(Elist, 13, Entity),
-    VIEW(Uint, 13, Entity), VIEW(Field, 14, Entity), VIEW(Node, 14, Entity),
+    VIEW(Field, 1, Range),   VIEW(Node, 1, Range),    VIEW(List, 1, Range),
+    VIEW(Name, 1, Range),    VIEW(Field, 2, Range),   VIEW(Node, 2, Range),
+    VIEW(List, 2, Range),    VIEW(Name, 2, Range),    VIEW(Character_Code, 2, Range),
+    VIEW(Field, 3, Range),   VIEW(Node, 3, Range),    VIEW(List, 3, Range),
+    VIEW(Elist, 3, None),    VIEW(String, 3, Range),  VIEW(Uint, 3, Range),
+    VIEW(Ureal, 3, Range),   VIEW(Field, 4, Range),   VIEW(Node, 4, Range),
+    VIEW(List, 4, Range),    VIEW(Uint, 4, Range),    VIEW(Field, 5, Range),
+    VIEW(Node, 5, Range),    VIEW(List, 5, Range),    VIEW(Field, 6, Entity),
+    VIEW(Node, 6, Entity),   VIEW(Elist, 6, Entity),  VIEW(Ureal, 6, Entity),
+    VIEW(Field, 7, Entity),  VIEW(Node, 7, Entity),   VIEW(Elist, 7, Entity),
+    VIEW(Ureal, 7, Entity),  VIEW(Field, 8, Entity),  VIEW(Node, 8, Entity),
+    VIEW(Uint, 8, Entity),   VIEW(Field, 9, Entity),  VIEW(Node, 9, Entity),
+    VIEW(Uint, 9, Entity),   VIEW(Field, 10, Entity), VIEW(Node, 10, Entity),
+    VIEW(Field, 11, Entity), VIEW(Node, 11, Entity),  VIEW(Uint, 11, Entity),
+    VIEW(Field, 12, Entity), VIEW(Node, 12, Entity),  VIEW(Uint, 12, Entity),
+    VIEW(Field, 13, Entity), VIEW(Node, 13, Entity),  VIEW(Elist, 13, Entity),
+    VIEW(Uint, 13, Entity),  VIEW(Field, 14, Entity), VIEW(Node, 14, Entity),
     VIEW(Elist, 14, Entity), VIEW(Field, 15, Entity), VIEW(Node, 15, Entity),
-    VIEW(Uint, 15, Entity), VIEW(Field, 16, Entity), VIEW(Node, 16, Entity),
-    VIEW(Field, 17, Entity), VIEW(Node, 17, Entity), VIEW(Field, 18, Entity),
-    VIEW(Node, 18, Entity), VIEW(Field, 19, Entity), VIEW(Node, 19, Entity),
-    VIEW(Field, 20, Entity), VIEW(Node, 20, Entity), VIEW(Field, 21, Entity),
-    VIEW(Node, 21, Entity), VIEW(Field, 22, Entity), VIEW(Node, 22, Entity),
+    VIEW(Uint, 15, Entity),  VIEW(Field, 16, Entity), VIEW(Node, 16, Entity),
+    VIEW(Field, 17, Entity), VIEW(Node, 17, Entity),  VIEW(Field, 18, Entity),
+    VIEW(Node, 18, Entity),  VIEW(Field, 19, Entity), VIEW(Node, 19, Entity),
+    VIEW(Field, 20, Entity), VIEW(Node, 20, Entity),  VIEW(Field, 21, Entity),
+    VIEW(Node, 21, Entity),  VIEW(Field, 22, Entity), VIEW(Node, 22, Entity),
 };
 #undef VIEW
 
-bool Is_Character_Code_View(const View_Case &C) {
-  return std::string(C.Name) == "Character_Code2";
-}
+bool Is_Character_Code_View(const View_Case &C) { return std::string(C.Name) == "Character_Code2"; }
 
 using Atree_Fields = Fresh_Tree;
 
-TEST_F(Atree_Fields, EveryViewIsAccountedFor) {
-  EXPECT_EQ(std::size(View_Cases), 69u);
-}
+TEST_F(Atree_Fields, EveryViewIsAccountedFor) { EXPECT_EQ(std::size(View_Cases), 69u); }
 
 TEST_F(Atree_Fields, FreshNodesAndEntitiesReadZero) {
   Node_Id N = Atree::New_Node(N_IDENTIFIER, No_Location);
@@ -119,13 +116,15 @@ TEST_F(Atree_Fields, ChecksBeforeTouchingTheSlot) {
         EXPECT_ASSERT_FAILURE(C.Get(N)) << C.Name << " of " << N;
         EXPECT_ASSERT_FAILURE(C.Set(N, 5)) << C.Name << " of " << N;
       }
-      for (Node_Id N : {Empty, Error_Node, Last, E12}) EXPECT_NO_THROW(C.Get(N)) << C.Name;
+      for (Node_Id N : {Empty, Error_Node, Last, E12})
+        EXPECT_NO_THROW(C.Get(N)) << C.Name;
     } else if (C.Test == Entity) {
       for (Node_Id N : {Empty, Error_Node, Ident, Kind_10, Kind_14, Last, Last + 1, -1}) {
         EXPECT_ASSERT_FAILURE(C.Get(N)) << C.Name << " of " << N;
         EXPECT_ASSERT_FAILURE(C.Set(N, 5)) << C.Name << " of " << N;
       }
-      for (Node_Id N : {E11, E12, E13}) EXPECT_NO_THROW(C.Set(N, C.Get(N))) << C.Name;
+      for (Node_Id N : {E11, E12, E13})
+        EXPECT_NO_THROW(C.Set(N, C.Get(N))) << C.Name;
     }
   }
   EXPECT_EQ(std::memcmp(All_Before.data(), &Atree::Nodes[0], All_Before.size() * 32), 0);
@@ -157,7 +156,7 @@ TEST_F(Atree_Fields, ViewsDoNotConvert) {
   EXPECT_EQ(Atree::Node1(N), L);
   Atree::Set_Elist3(N, 100'000'005);
   EXPECT_EQ(Atree::Field3(N), 100'000'005);
-  EXPECT_EQ(Nlists::Parent(L), Empty);  // plain setters set no parent
+  EXPECT_EQ(Nlists::Parent(L), Empty); // plain setters set no parent
 }
 
 using Setter = void (*)(Node_Id, int32_t);
@@ -195,7 +194,7 @@ TEST_F(Atree_Fields, SettersWithParentForNodes) {
     Node_With_Parent[F](P, Child);
     EXPECT_EQ(Word_Of_Field(P, F), Child);
     EXPECT_EQ(Atree::Parent(Child), P);
-    Node_With_Parent[F](P, Other);  // the replaced child still names P
+    Node_With_Parent[F](P, Other); // the replaced child still names P
     EXPECT_EQ(Atree::Parent(Child), P);
     EXPECT_EQ(Atree::Parent(Other), P);
 
@@ -235,7 +234,8 @@ TEST_F(Atree_Fields, SetKindChangesTheKindByteAlone) {
   Atree::Set_Analyzed(N, true);
   Atree::Set_Flag4(N, true);
   Atree::Set_Flag18(N, true);
-  for (int F = 1; F <= 5; F++) Atree::Nodes[N].Word[F + 1] = F * 11;
+  for (int F = 1; F <= 5; F++)
+    Atree::Nodes[N].Word[F + 1] = F * 11;
   (void)P;
   Slots Before = Snapshot(N);
   for (Node_Kind K : {N_DEFINING_IDENTIFIER, N_UNUSED_AT_END, N_NULL_STATEMENT}) {
@@ -247,4 +247,4 @@ TEST_F(Atree_Fields, SetKindChangesTheKindByteAlone) {
   }
 }
 
-}  // namespace
+} // namespace

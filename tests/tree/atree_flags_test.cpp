@@ -37,10 +37,9 @@ Expected_Place Place_Of(int F) {
     int First_Bit;
   };
   static const Run Runs[] = {
-      {4, 10, 0, false, 9},   {11, 18, 0, false, 16}, {19, 23, 1, false, 3},
-      {24, 39, 1, false, 8},  {40, 44, 2, false, 3},  {45, 60, 2, false, 8},
-      {61, 62, 1, false, 1},  {63, 64, 2, false, 1},  {65, 72, 2, false, 24},
-      {73, 96, 2, true, 0},   {97, 128, 3, true, 0},
+      {4, 10, 0, false, 9},   {11, 18, 0, false, 16}, {19, 23, 1, false, 3}, {24, 39, 1, false, 8},
+      {40, 44, 2, false, 3},  {45, 60, 2, false, 8},  {61, 62, 1, false, 1}, {63, 64, 2, false, 1},
+      {65, 72, 2, false, 24}, {73, 96, 2, true, 0},   {97, 128, 3, true, 0},
   };
   for (const Run &R : Runs)
     if (F >= R.First && F <= R.Last) return {R.Slot, R.Last_Word, R.First_Bit + F - R.First};
@@ -49,8 +48,7 @@ Expected_Place Place_Of(int F) {
 }
 
 // The one bit in which two snapshots of four slots differ, or a failure.
-testing::AssertionResult Differ_Only_At(const Slots &Before, const Slots &After,
-                                        Expected_Place P) {
+testing::AssertionResult Differ_Only_At(const Slots &Before, const Slots &After, Expected_Place P) {
   for (int S = 0; S < 4; S++) {
     uint32_t Expected_Head = Before.R[S].Head;
     uint32_t Expected_Last = static_cast<uint32_t>(Before.R[S].Word[6]);
@@ -74,10 +72,13 @@ TEST_F(Atree_Flags, EachFlagIsItsOwnBit) {
   for (int F = 4; F <= 128; F++) {
     Entity_Id E = Atree::New_Entity(N_DEFINING_IDENTIFIER, 500 + F);
     Atree::Set_Ekind(E, static_cast<Einfo::Entity_Kind>(75));
-    Atree::Set_Convention(E, static_cast<Snames::Convention_Id>(9));
-    for (int W = 0; W < 7; W++) Atree::Nodes[E + 1].Word[W] = 100 + W;  // Field6 .. Field12
-    for (int W = 0; W < 6; W++) Atree::Nodes[E + 2].Word[W] = 200 + W;  // Field13 .. Field18
-    for (int W = 0; W < 4; W++) Atree::Nodes[E + 3].Word[W] = 300 + W;  // Field19 .. Field22
+    Atree::Set_Convention(E, Snames::CONVENTION_STDCALL);
+    for (int W = 0; W < 7; W++)
+      Atree::Nodes[E + 1].Word[W] = 100 + W; // Field6 .. Field12
+    for (int W = 0; W < 6; W++)
+      Atree::Nodes[E + 2].Word[W] = 200 + W; // Field13 .. Field18
+    for (int W = 0; W < 4; W++)
+      Atree::Nodes[E + 3].Word[W] = 300 + W; // Field19 .. Field22
     Slots Before = Snapshot(E, 4);
 
     Flags[F].Set(E, true);
@@ -97,16 +98,19 @@ TEST_F(Atree_Flags, EachFlagIsItsOwnBit) {
 // The byte-wide items sharing words with flags leave the flags alone.
 TEST_F(Atree_Flags, EkindConventionAndKindLeaveFlags) {
   Entity_Id E = Atree::New_Entity(N_DEFINING_OPERATOR_SYMBOL, No_Location);
-  for (int F = 4; F <= 128; F++) Flags[F].Set(E, true);
+  for (int F = 4; F <= 128; F++)
+    Flags[F].Set(E, true);
   for (int V : {0, 1, 9, 75, 255}) {
     Atree::Set_Ekind(E, static_cast<Einfo::Entity_Kind>(V));
     Atree::Set_Convention(E, static_cast<Snames::Convention_Id>(V));
     Atree::Set_Kind(E, static_cast<Node_Kind>(11 + V % 3));
     EXPECT_EQ(static_cast<int>(Atree::Ekind(E)), V);
     EXPECT_EQ(static_cast<int>(Atree::Convention(E)), V);
-    for (int F = 4; F <= 128; F++) EXPECT_TRUE(Flags[F].Get(E)) << "Flag" << F;
+    for (int F = 4; F <= 128; F++)
+      EXPECT_TRUE(Flags[F].Get(E)) << "Flag" << F;
   }
-  for (int F = 4; F <= 128; F++) Flags[F].Set(E, false);
+  for (int F = 4; F <= 128; F++)
+    Flags[F].Set(E, false);
   EXPECT_EQ(static_cast<int>(Atree::Ekind(E)), 255);
   EXPECT_EQ(static_cast<int>(Atree::Convention(E)), 255);
   EXPECT_TRUE(Atree::Has_Extension(E));
@@ -116,7 +120,8 @@ TEST_F(Atree_Flags, NodeFlagsOfPlainNodes) {
   for (int F = 4; F <= 18; F++) {
     Node_Id N = Atree::New_Node(N_OP_ADD, 3);
     Atree::Set_Paren_Count(N, 3);
-    for (int W = 0; W < 7; W++) Atree::Nodes[N].Word[W] = 1000 + W;
+    for (int W = 0; W < 7; W++)
+      Atree::Nodes[N].Word[W] = 1000 + W;
     Slots Before = Snapshot(N, 1);
     Flags[F].Set(N, true);
     Slots After = Snapshot(N, 1);
@@ -144,8 +149,8 @@ TEST_F(Atree_Flags, TestsBeforeTouchingTheSlot) {
   }
   EXPECT_EQ(std::memcmp(All.data(), &Atree::Nodes[0], All.size() * sizeof All[0]), 0);
 
-  Atree::Elaborate_Body();  // an empty table refuses every node flag
+  Atree::Elaborate_Body(); // an empty table refuses every node flag
   EXPECT_ASSERT_FAILURE(Atree::Flag4(Empty));
 }
 
-}  // namespace
+} // namespace

@@ -30,7 +30,7 @@ TEST(Atree_Initialize, MakesEmptyAndErrorNodeThenAppendsOnLaterCalls) {
   EXPECT_EQ(Atree::Last_Node_Id(), 3);
   EXPECT_EQ(Atree::Kind(2), N_EMPTY);
   EXPECT_EQ(Atree::Kind(3), N_ERROR);
-  EXPECT_EQ(Atree::Field1(2), 0);  // names go to nodes 0 and 1 only
+  EXPECT_EQ(Atree::Field1(2), 0); // names go to nodes 0 and 1 only
   EXPECT_EQ(Atree::Field1(3), 0);
   EXPECT_TRUE(Snapshot(Empty, 2) == Before);
   EXPECT_EQ(Atree::Orig_Nodes.Last(), 3);
@@ -67,7 +67,8 @@ TEST_F(Atree_Nodes, NewNodeStartsFromTheDefaultSlot) {
 }
 
 TEST_F(Atree_Nodes, NewEntityAddsThreeExtensionSlots) {
-  while (Atree::Last_Node_Id() < 9) Atree::New_Node(N_IDENTIFIER, No_Location);
+  while (Atree::Last_Node_Id() < 9)
+    Atree::New_Node(N_IDENTIFIER, No_Location);
   int32_t Count = Atree::Node_Count();
   Entity_Id E = Atree::New_Entity(N_DEFINING_IDENTIFIER, 77);
   EXPECT_EQ(E, 10);
@@ -77,7 +78,7 @@ TEST_F(Atree_Nodes, NewEntityAddsThreeExtensionSlots) {
   EXPECT_EQ(Atree::Node_Count(), Count + 1);
   EXPECT_EQ(Atree::Current_Error_Node, E);
   EXPECT_EQ(Atree::Ekind(E), E_VOID_Value);
-  EXPECT_EQ(static_cast<int>(Atree::Convention(E)), 0);
+  EXPECT_EQ(Atree::Convention(E), Snames::CONVENTION_ADA);
   EXPECT_TRUE(Atree::Has_Extension(E));
   EXPECT_FALSE(Atree::Has_Extension(13));
 }
@@ -110,7 +111,7 @@ TEST_F(Atree_Nodes, EntityAccessRejectsWhatIsNoEntity) {
     EXPECT_ASSERT_FAILURE(Atree::Ekind(N)) << N;
     EXPECT_ASSERT_FAILURE(Atree::Set_Ekind(N, E_VOID_Value)) << N;
     EXPECT_ASSERT_FAILURE(Atree::Convention(N)) << N;
-    EXPECT_ASSERT_FAILURE(Atree::Set_Convention(N, static_cast<Snames::Convention_Id>(5))) << N;
+    EXPECT_ASSERT_FAILURE(Atree::Set_Convention(N, Snames::CONVENTION_C)) << N;
     EXPECT_TRUE(Snapshot(Atree::Last_Node_Id()) == Before) << N;
   }
 }
@@ -131,7 +132,7 @@ TEST_F(Atree_Nodes, NodeLeftBehindByExtendNodeIsNoEntity) {
   EXPECT_ASSERT_FAILURE(Atree::Set_Ekind(N, static_cast<Einfo::Entity_Kind>(3)));
   EXPECT_ASSERT_FAILURE(Atree::Set_Field6(N, 99));
   EXPECT_ASSERT_FAILURE(Atree::Set_Flag19(N, true));
-  EXPECT_ASSERT_FAILURE(Atree::Set_Convention(N, static_cast<Snames::Convention_Id>(1)));
+  EXPECT_ASSERT_FAILURE(Atree::Set_Convention(N, Snames::CONVENTION_INTRINSIC));
   EXPECT_TRUE(Snapshot(Next) == Next_Before);
 }
 
@@ -156,7 +157,7 @@ TEST_F(Atree_Nodes, ExtendNode) {
   EXPECT_TRUE(Atree::In_List(E));
   EXPECT_EQ(Atree::Link(E), L);
   EXPECT_EQ(Atree::Sloc(E), 10);
-  EXPECT_EQ(Atree::Node_Count(), Count + 2);  // the two New_Node calls only
+  EXPECT_EQ(Atree::Node_Count(), Count + 2); // the two New_Node calls only
 }
 
 TEST_F(Atree_Nodes, Traces) {
@@ -165,11 +166,11 @@ TEST_F(Atree_Nodes, Traces) {
   std::string Id = std::to_string(Next);
   EXPECT_EQ(Capture_Stdout([] { Atree::New_Node(N_IDENTIFIER, No_Location); }),
             "Allocate node, Id = " + Id + "  <no location>  N_IDENTIFIER\n");
-  EXPECT_EQ(Capture_Stdout([] { Atree::New_Entity(N_DEFINING_OPERATOR_SYMBOL, Standard_Location); }),
-            "Allocate entity, Id = " + std::to_string(Next + 1) +
-                "  <standard location>  N_DEFINING_OPERATOR_SYMBOL\n");
-  EXPECT_EQ(Capture_Stdout([&] { Atree::Delete_Node(Next); }),
-            "Delete node " + Id + "\n");
+  EXPECT_EQ(
+      Capture_Stdout([] { Atree::New_Entity(N_DEFINING_OPERATOR_SYMBOL, Standard_Location); }),
+      "Allocate entity, Id = " + std::to_string(Next + 1) +
+          "  <standard location>  N_DEFINING_OPERATOR_SYMBOL\n");
+  EXPECT_EQ(Capture_Stdout([&] { Atree::Delete_Node(Next); }), "Delete node " + Id + "\n");
 
   Node_Id Ident = Atree::New_Node(N_IDENTIFIER, Standard_Ascii_Location);
   Atree::Set_Kind(Ident, N_DEFINING_IDENTIFIER);
@@ -265,13 +266,14 @@ TEST_F(Atree_Nodes, ChangeKind) {
     Atree::Set_Analysis_Inserted(N);
     Atree::Set_Flag4(N, true);
     Atree::Set_Flag18(N, true);
-    for (Node_Id F = 1; F <= 5; F++) Atree::Nodes[N].Word[F + 1] = 100 + F;
+    for (Node_Id F = 1; F <= 5; F++)
+      Atree::Nodes[N].Word[F + 1] = 100 + F;
 
     Atree::Change_Kind(N, C.To);
     EXPECT_EQ(Atree::Kind(N), C.To);
     EXPECT_EQ(Atree::Paren_Count(N), C.Expected_Paren_Count);
     EXPECT_EQ(Atree::Sloc(N), 55);
-    EXPECT_TRUE(Atree::From_Source(N));  // its own bit, not the default
+    EXPECT_TRUE(Atree::From_Source(N)); // its own bit, not the default
     EXPECT_EQ(Nlists::List_Containing(N), L);
     EXPECT_EQ(Atree::Parent(N), P);
     EXPECT_FALSE(Atree::Analyzed(N));
@@ -341,7 +343,7 @@ TEST_F(Atree_Nodes, SetParentAndDeleteRefuseListMembers) {
   EXPECT_EQ(Atree::Kind(D), N_UNUSED_AT_START);
   EXPECT_EQ(Atree::Sloc(D), No_Location);
   EXPECT_EQ(Atree::Node_Count(), Count - 1);
-  EXPECT_EQ(Atree::New_Node(N_IDENTIFIER, 4), D + 1);  // ids are not reused
+  EXPECT_EQ(Atree::New_Node(N_IDENTIFIER, 4), D + 1); // ids are not reused
 }
 
 // Node ids must stay below the list and element-list ranges. The table is
@@ -367,7 +369,8 @@ TEST_F(Atree_Nodes, NodeIdsStopAtTheirRangeWithStorageError) {
     Node_Id Last = Node_High_Bound - C.Slots_Added + 1;
     auto *Block = new Atree::Node_Record[8]();
     Block[2].Head = uint32_t{N_DEFINING_IDENTIFIER} << Atree::Kind_Shift;
-    for (int I = 3; I <= 5; I++) Block[I].Head = Atree::Extension_Bit;
+    for (int I = 3; I <= 5; I++)
+      Block[I].Head = Atree::Extension_Bit;
     Block[6].Head = uint32_t{N_IDENTIFIER} << Atree::Kind_Shift;
     Atree::Nodes.Restore({Last, Last + 1000, Block});
     EXPECT_THROW(C.Operation(), std::bad_alloc) << C.What;
@@ -376,4 +379,4 @@ TEST_F(Atree_Nodes, NodeIdsStopAtTheirRangeWithStorageError) {
   Atree::Nodes.Restore(Real);
 }
 
-}  // namespace
+} // namespace

@@ -46,7 +46,7 @@ TEST_F(Elists_Test, AppendAndPrepend) {
   EXPECT_EQ(Elists::Elmts[E].Next, L);
 
   Elist_Id P = Elists::New_Elmt_List();
-  Elists::Prepend_Elmt(3, P);  // into an empty list: first and last
+  Elists::Prepend_Elmt(3, P); // into an empty list: first and last
   EXPECT_EQ(Elists::First_Elmt(P), Elists::Last_Elmt(P));
   Elmt_Id Last = Elists::Last_Elmt(P);
   Elists::Prepend_Elmt(2, P);
@@ -71,7 +71,8 @@ TEST_F(Elists_Test, RemoveLastAndReplace) {
   EXPECT_EQ(Elists::Last_Elmt(One), No_Elmt);
 
   Elist_Id Three = Elists::New_Elmt_List();
-  for (Node_Id N : {11, 12, 13}) Elists::Append_Elmt(N, Three);
+  for (Node_Id N : {11, 12, 13})
+    Elists::Append_Elmt(N, Three);
   Elmt_Id Second = Elists::Next_Elmt(Elists::First_Elmt(Three));
   Elists::Remove_Last_Elmt(Three);
   EXPECT_EQ(Elists::Last_Elmt(Three), Second);
@@ -115,4 +116,4 @@ TEST_F(Elists_Test, IdsStopAtTheEndOfTheirRanges) {
   Elists::Elists.Restore(Real_Elists);
 }
 
-}  // namespace
+} // namespace

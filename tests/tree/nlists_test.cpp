@@ -94,12 +94,12 @@ TEST_F(Nlists_Test, ErrorNodeNeverJoins) {
 TEST_F(Nlists_Test, Remove) {
   Node_Id A = Ident(), B = Ident(), C = Ident();
   List_Id L = Nlists::New_List_Of_3(A, B, C);
-  Nlists::Remove(C);  // the last: its predecessor becomes last
+  Nlists::Remove(C); // the last: its predecessor becomes last
   EXPECT_EQ(Members(L), (V{A, B}));
   Expect_Detached(C);
-  Nlists::Remove(A);  // the first
+  Nlists::Remove(A); // the first
   EXPECT_EQ(Members(L), V{B});
-  Nlists::Remove(B);  // the only member
+  Nlists::Remove(B); // the only member
   EXPECT_EQ(Members(L), V{});
   EXPECT_TRUE(Nlists::Is_Empty_List(L));
   Expect_Detached(B);
@@ -107,7 +107,7 @@ TEST_F(Nlists_Test, Remove) {
 
   Node_Id X = Ident(), Y = Ident(), Z = Ident();
   L = Nlists::New_List_Of_3(X, Y, Z);
-  Nlists::Remove(Y);  // a middle member
+  Nlists::Remove(Y); // a middle member
   EXPECT_EQ(Members(L), (V{X, Z}));
 }
 
@@ -147,25 +147,25 @@ TEST_F(Nlists_Test, Insert) {
   Nlists::Prepend_To(M, F);
   EXPECT_EQ(Members(M), V{F});
 
-  EXPECT_ASSERT_FAILURE(Nlists::Insert_After(Ident(), Ident()));  // not a member
-  EXPECT_ASSERT_FAILURE(Nlists::Insert_Before(A, C));             // already a member
+  EXPECT_ASSERT_FAILURE(Nlists::Insert_After(Ident(), Ident())); // not a member
+  EXPECT_ASSERT_FAILURE(Nlists::Insert_Before(A, C));            // already a member
 }
 
 TEST_F(Nlists_Test, MovingWholeLists) {
   Node_Id A = Ident(), B = Ident(), C = Ident(), D = Ident();
   List_Id Target = Nlists::New_List();
   List_Id Source = Nlists::New_List_Of_2(A, B);
-  Nlists::Append_List(Source, Target);  // into an empty list
+  Nlists::Append_List(Source, Target); // into an empty list
   EXPECT_EQ(Members(Target), (V{A, B}));
   EXPECT_EQ(Members(Source), V{});
-  Nlists::Append_List_To(Target, Source);  // an empty list changes nothing
+  Nlists::Append_List_To(Target, Source); // an empty list changes nothing
   EXPECT_EQ(Members(Target), (V{A, B}));
 
-  Nlists::Insert_List_After(B, Nlists::New_List_Of_1(D));  // after the last member
+  Nlists::Insert_List_After(B, Nlists::New_List_Of_1(D)); // after the last member
   Nlists::Insert_List_Before(D, Nlists::New_List_Of_1(C));
   EXPECT_EQ(Members(Target), (V{A, B, C, D}));
   Node_Id Z = Ident(), Y = Ident();
-  Nlists::Insert_List_Before(A, Nlists::New_List_Of_2(Z, Y));  // before the first
+  Nlists::Insert_List_Before(A, Nlists::New_List_Of_2(Z, Y)); // before the first
   Nlists::Insert_List_After(Y, Nlists::New_List());
   EXPECT_EQ(Members(Target), (V{Z, Y, A, B, C, D}));
   EXPECT_ASSERT_FAILURE(Nlists::Append_List(Target, Target));
@@ -216,18 +216,19 @@ TEST_F(Nlists_Test, ParentOfMembers) {
   Node_Id A = Ident(), B = Ident(), C = Ident();
   List_Id L = Nlists::New_List_Of_3(A, B, C);
   Atree::Set_List2_With_Parent(P, L);
-  for (Node_Id N : {A, B, C, C, B, A, B}) EXPECT_EQ(Atree::Parent(N), P) << N;
+  for (Node_Id N : {A, B, C, C, B, A, B})
+    EXPECT_EQ(Atree::Parent(N), P) << N;
 
   List_Id M = Nlists::New_List();
   Nlists::Set_Parent(M, Q);
-  EXPECT_EQ(Atree::Parent(B), P);  // leaves C cached as the next member
+  EXPECT_EQ(Atree::Parent(B), P); // leaves C cached as the next member
   Nlists::Remove(C);
   Nlists::Append(C, M);
   EXPECT_EQ(Atree::Parent(C), Q);
   EXPECT_EQ(Atree::Parent(A), P);
-  EXPECT_EQ(Atree::Parent(B), P);  // now the last member of L
+  EXPECT_EQ(Atree::Parent(B), P); // now the last member of L
 
-  Nlists::Set_Parent(L, Q);  // re-parenting a list is seen at once
+  Nlists::Set_Parent(L, Q); // re-parenting a list is seen at once
   EXPECT_EQ(Atree::Parent(A), Q);
   EXPECT_EQ(Atree::Parent(B), Q);
 
@@ -240,7 +241,7 @@ TEST_F(Nlists_Test, ParentOfMembers) {
   Node_Id R = Atree::New_Node(N_BLOCK_STATEMENT, No_Location);
   List_Id N = Nlists::New_List();
   Nlists::Set_Parent(N, R);
-  EXPECT_EQ(Atree::Parent(B), Q);  // leaves X cached as the next member
+  EXPECT_EQ(Atree::Parent(B), Q); // leaves X cached as the next member
   Nlists::Append_List(L, N);
   EXPECT_EQ(Atree::Parent(X), R);
   EXPECT_EQ(Atree::Parent(B), R);
@@ -263,15 +264,13 @@ TEST_F(Nlists_Test, Traces) {
     Nlists::Remove_Next(A);
   });
   auto S = [](int32_t V) { return std::to_string(V); };
-  EXPECT_EQ(Out, "Allocate new list, returned ID = " + S(L) + "\n" +
-                     "Append node " + S(A) + " to list " + S(L) + "\n" +
-                     "Insert node" + S(B) + " after node " + S(A) + "\n" +
-                     "Insert node" + S(C) + " before node " + S(A) + "\n" +
-                     "Allocate new list, returned ID = " + S(M) + "\n" +
-                     "Append list " + S(M) + " to list " + S(L) + "\n" +
-                     "Insert list " + S(M) + " after node " + S(A) + "\n" +
-                     "Insert list " + S(M) + " before node " + S(A) + "\n" +
-                     "Remove node " + S(B) + "\n");
+  EXPECT_EQ(Out, "Allocate new list, returned ID = " + S(L) + "\n" + "Append node " + S(A) +
+                     " to list " + S(L) + "\n" + "Insert node" + S(B) + " after node " + S(A) +
+                     "\n" + "Insert node" + S(C) + " before node " + S(A) + "\n" +
+                     "Allocate new list, returned ID = " + S(M) + "\n" + "Append list " + S(M) +
+                     " to list " + S(L) + "\n" + "Insert list " + S(M) + " after node " + S(A) +
+                     "\n" + "Insert list " + S(M) + " before node " + S(A) + "\n" + "Remove node " +
+                     S(B) + "\n");
 }
 
 TEST_F(Nlists_Test, ListIdsStopBeforeNoList) {
@@ -285,4 +284,4 @@ TEST_F(Nlists_Test, ListIdsStopBeforeNoList) {
   Nlists::Lists.Restore(Real);
 }
 
-}  // namespace
+} // namespace

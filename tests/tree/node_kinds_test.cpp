@@ -80,8 +80,8 @@ const Class_Case Class_Cases[] = {
     {"kinds with a type", Sinfo::Kinds_With_Type, 11, 72},
     {"kinds that reference an entity", Sinfo::Kinds_With_Entity, 14, 45},
     {"subexpressions", Sinfo::Subexpression_Kinds, 15, 71},
-    {"subexpressions and subtype indications", Sinfo::Subexpression_Or_Subtype_Indication_Kinds,
-     15, 72},
+    {"subexpressions and subtype indications", Sinfo::Subexpression_Or_Subtype_Indication_Kinds, 15,
+     72},
     {"names and operators", Sinfo::Name_Or_Operator_Kinds, 15, 44},
     {"expanded names and identifiers", Sinfo::Expanded_Name_Or_Identifier_Kinds, 15, 16},
     {"identifiers and symbols", Sinfo::Identifier_Or_Symbol_Kinds, 16, 18},
@@ -110,4 +110,4 @@ TEST(Node_Kinds, ClassesAreTheirClosedRanges) {
   }
 }
 
-}  // namespace
+} // namespace

@@ -38,13 +38,14 @@ struct Slots {
 inline Slots Snapshot(Node_Id N, int Count = 1) {
   Slots S{};
   S.Count = Count;
-  for (int I = 0; I < Count; I++) S.R[I] = Atree::Nodes[N + I];
+  for (int I = 0; I < Count; I++)
+    S.R[I] = Atree::Nodes[N + I];
   return S;
 }
 inline bool operator==(const Slots &A, const Slots &B) {
   return A.Count == B.Count && std::memcmp(A.R, B.R, sizeof(Atree::Node_Record) * A.Count) == 0;
 }
 
-}  // namespace Tree_Test
+} // namespace Tree_Test
 
 #define EXPECT_ASSERT_FAILURE(Statement) EXPECT_THROW(Statement, Types::Assert_Failure)
