@@ -13,6 +13,9 @@
 #include "names/namet.h"
 #include "names/snames.h"
 #include "names/stringt.h"
+#include "tree/atree.h"
+#include "tree/elists.h"
+#include "tree/nlists.h"
 
 #include <new>
 
@@ -22,6 +25,9 @@ void Start_Up_Units() {
   Options::Initialize();
   Target_Type_Sizes::Start_Up();
   Osint::Start_Up();
+  Atree::Elaborate_Body();
+  Nlists::Elaborate_Body();
+  Elists::Elaborate_Body();
 }
 
 namespace {

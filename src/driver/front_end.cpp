@@ -5,6 +5,9 @@
 #include "driver/output.h"
 #include "driver/pending_units.h"
 #include "names/namet.h"
+#include "tree/atree.h"
+#include "tree/elists.h"
+#include "tree/nlists.h"
 
 namespace Front_End {
 

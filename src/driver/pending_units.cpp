@@ -70,19 +70,10 @@ namespace Sprint {
 void Source_Dump() {}
 } // namespace Sprint
 
-// Rtsfind, Atree, Nlists, Elists: no tables yet.
+// Rtsfind: no caches yet.
 namespace Rtsfind {
 void Initialize() {}
 } // namespace Rtsfind
-namespace Atree {
-void Initialize() {}
-} // namespace Atree
-namespace Nlists {
-void Initialize() {}
-} // namespace Nlists
-namespace Elists {
-void Initialize() {}
-} // namespace Elists
 
 // Lib: takes the next main file name (which also reports a name without a
 // file part), then says that loading is not handled yet and abandons the

@@ -69,17 +69,6 @@ namespace Rtsfind {
 void Initialize();
 }
 
-// Node store, node lists and element lists, started afresh per main file.
-namespace Atree {
-void Initialize();
-}
-namespace Nlists {
-void Initialize();
-}
-namespace Elists {
-void Initialize();
-}
-
 // Unit table: unit 0 is the main file, taken and loaded by Initialize.
 namespace Lib {
 void Initialize();
