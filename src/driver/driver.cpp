@@ -13,6 +13,8 @@
 #include "names/namet.h"
 #include "names/snames.h"
 #include "names/stringt.h"
+#include "source/character_sets.h"
+#include "source/sinput.h"
 #include "tree/atree.h"
 #include "tree/elists.h"
 #include "tree/nlists.h"
@@ -28,6 +30,7 @@ void Start_Up_Units() {
   Atree::Elaborate_Body();
   Nlists::Elaborate_Body();
   Elists::Elaborate_Body();
+  Sinput::Initialize();
 }
 
 namespace {

@@ -15,11 +15,6 @@ namespace Urealp {
 void Initialize() {}
 } // namespace Urealp
 
-// Character_Sets: no tables yet.
-namespace Character_Sets {
-void Initialize() {}
-} // namespace Character_Sets
-
 // Features: nothing is recorded.
 namespace Features {
 void Start_Recording() {}
@@ -108,13 +103,6 @@ void Initialize() {}
 namespace Cstand {
 void Create_Standard() {}
 } // namespace Cstand
-
-// Sinput: no source files.
-namespace Sinput {
-Source_File_Index Current_Source_File = No_Source_File;
-Name_Id Full_File_Name(Source_File_Index) { return No_Name; }
-void Write_Time_Stamp(Source_File_Index) {}
-} // namespace Sinput
 
 // Scn, Par, Sem, Inlining: nothing yet (never reached: Lib.Initialize
 // abandons every file).

@@ -18,11 +18,6 @@ namespace Urealp {
 void Initialize();
 }
 
-// Identifier character sets: the fold tables of the set chosen by -i.
-namespace Character_Sets {
-void Initialize();
-}
-
 // Ada 95 feature log of -x9.
 namespace Features {
 void Start_Recording();
@@ -95,13 +90,6 @@ void Initialize();
 namespace Cstand {
 void Create_Standard();
 }
-
-// Source file table.
-namespace Sinput {
-extern Source_File_Index Current_Source_File;
-Name_Id Full_File_Name(Source_File_Index S);
-void Write_Time_Stamp(Source_File_Index S);
-} // namespace Sinput
 
 // Scanner: started on a unit's source file, which becomes the current one.
 namespace Scn {
