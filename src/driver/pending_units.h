@@ -10,14 +10,6 @@
 
 #include <string_view>
 
-// Universal integers and reals: set up their tables and constants.
-namespace Uintp {
-void Initialize();
-}
-namespace Urealp {
-void Initialize();
-}
-
 // Identifier character sets: the fold tables of the set chosen by -i.
 namespace Character_Sets {
 void Initialize();
