@@ -13,6 +13,8 @@
 #include "names/namet.h"
 #include "names/snames.h"
 #include "names/stringt.h"
+#include "names/uintp.h"
+#include "names/urealp.h"
 #include "source/character_sets.h"
 #include "source/sinput.h"
 #include "tree/atree.h"

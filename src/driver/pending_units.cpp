@@ -7,14 +7,6 @@
 #include "driver/osint.h"
 #include "driver/output.h"
 
-// Uintp, Urealp: nothing to set up yet.
-namespace Uintp {
-void Initialize() {}
-} // namespace Uintp
-namespace Urealp {
-void Initialize() {}
-} // namespace Urealp
-
 // Features: nothing is recorded.
 namespace Features {
 void Start_Recording() {}

@@ -10,14 +10,6 @@
 
 #include <string_view>
 
-// Universal integers and reals: set up their tables and constants.
-namespace Uintp {
-void Initialize();
-}
-namespace Urealp {
-void Initialize();
-}
-
 // Ada 95 feature log of -x9.
 namespace Features {
 void Start_Recording();
