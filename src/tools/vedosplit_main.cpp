@@ -292,7 +292,9 @@ void Write_Script() {
       Slash == std::string::npos ? std::string_view() : std::string_view(Name).substr(0, Slash + 1);
   std::string_view File = Slash == std::string::npos ? std::string_view(Name)
                                                      : std::string_view(Name).substr(Slash + 1);
-  int Fd = Host::Create_File_Below(Dir, File);
+  // A source whose extension is already "cmd" would be its own script:
+  // never overwrite the user's source.
+  int Fd = Name == Source_Name ? -1 : Host::Create_File_Below(Dir, File);
   if (Fd < 0) Fatal("unable to create script file '", Name, "'");
   std::string Text;
   for (const Unit &U : Units)
