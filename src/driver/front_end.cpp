@@ -1,6 +1,7 @@
 #include "driver/front_end.h"
 
 #include "driver/debug.h"
+#include "driver/fname.h"
 #include "driver/options.h"
 #include "driver/output.h"
 #include "driver/pending_units.h"

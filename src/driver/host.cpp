@@ -154,6 +154,20 @@ int Create_File(const char *Name, int /*Text_Flag*/) {
   return ::open(Name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
 }
 
+int64_t Read_Up_To(int Fd, char *Buffer, int64_t Length) {
+  int64_t Got = 0;
+  while (Got < Length) {
+    // At most 1 GiB a request: some systems refuse larger counts.
+    size_t Chunk =
+        static_cast<size_t>(Length - Got < (int64_t(1) << 30) ? Length - Got : int64_t(1) << 30);
+    ssize_t Count = ::read(Fd, Buffer + Got, Chunk);
+    if (Count < 0 && errno == EINTR) continue;
+    if (Count <= 0) break;
+    Got += Count;
+  }
+  return Got;
+}
+
 int Close(int Fd) { return ::close(Fd) == 0 ? 0 : -1; }
 
 int64_t File_Length(int Fd) {
@@ -170,6 +184,29 @@ int Is_Regular_File(const char *Name) {
 int Is_Directory(const char *Name) {
   struct stat Status;
   return ::stat(Name, &Status) == 0 && S_ISDIR(Status.st_mode) ? 1 : 0;
+}
+
+namespace {
+
+void Identity_Of(const struct stat &Status, File_Identity &Id) {
+  Id.Device = static_cast<uint64_t>(Status.st_dev);
+  Id.Inode = static_cast<uint64_t>(Status.st_ino);
+}
+
+} // namespace
+
+int File_Identity_Fd(int Fd, File_Identity &Id) {
+  struct stat Status;
+  if (::fstat(Fd, &Status) != 0) return 0;
+  Identity_Of(Status, Id);
+  return 1;
+}
+
+int File_Identity_Name(const char *Name, File_Identity &Id) {
+  struct stat Status;
+  if (::stat(Name, &Status) != 0) return 0;
+  Identity_Of(Status, Id);
+  return 1;
 }
 
 OS_Time Seconds_Since_1970(int64_t Year, int Month, int Day, int Hour, int Minute, int Second) {
@@ -256,6 +293,21 @@ bool C_Name(std::string_view Name, std::string &Copy) {
 }
 
 } // namespace
+
+int Open_Read(std::string_view Name, File_Mode Mode) {
+  std::string Copy;
+  return C_Name(Name, Copy) ? OS_Helpers::Open_Read(Copy.c_str(), Mode == TEXT) : -1;
+}
+
+int Create_File(std::string_view Name, File_Mode Mode) {
+  std::string Copy;
+  return C_Name(Name, Copy) ? OS_Helpers::Create_File(Copy.c_str(), Mode == TEXT) : -1;
+}
+
+bool File_Identity_Name(std::string_view Name, OS_Helpers::File_Identity &Id) {
+  std::string Copy;
+  return C_Name(Name, Copy) && OS_Helpers::File_Identity_Name(Copy.c_str(), Id) != 0;
+}
 
 bool Is_Regular_File(std::string_view Name) {
   std::string Copy;

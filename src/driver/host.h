@@ -74,6 +74,10 @@ int Open_Read(const char *Name, int Text_Flag);
 // emptying it (keeping its permissions) when present; -1 on failure.
 int Create_File(const char *Name, int Text_Flag);
 
+// Reads from Fd into Buffer until Length bytes have arrived, the file ends or
+// a read fails, and returns the number of bytes read.
+int64_t Read_Up_To(int Fd, char *Buffer, int64_t Length);
+
 // Closes a descriptor; 0 on success, -1 when the system reports a failure
 // (for a file being written: data may not have reached it).
 int Close(int Fd);
@@ -86,6 +90,19 @@ int64_t File_Length(int Fd);
 // after following symbolic links, else 0.
 int Is_Regular_File(const char *Name);
 int Is_Directory(const char *Name);
+
+// What tells two names of one file apart from names of different files: the
+// device and the file number on it.
+struct File_Identity {
+  uint64_t Device;
+  uint64_t Inode;
+  auto operator<=>(const File_Identity &) const = default;
+};
+
+// The identity of the open file, or of the file Name after following
+// symbolic links; 1 when its status could be read, else 0.
+int File_Identity_Fd(int Fd, File_Identity &Id);
+int File_Identity_Name(const char *Name, File_Identity &Id);
 
 // The local date and time of the last write of the open file, counted as if
 // they were universal time (Seconds_Since_1970 of its local fields); 0 when
@@ -132,6 +149,9 @@ constexpr char Path_List_Separator = ':';
 
 // Each operation passes a NUL-terminated copy of Name to the C layer; a name
 // holding a NUL character names no file.
+int Open_Read(std::string_view Name, File_Mode Mode);   // -1 on failure
+int Create_File(std::string_view Name, File_Mode Mode); // -1 on failure
+bool File_Identity_Name(std::string_view Name, OS_Helpers::File_Identity &Id);
 bool Is_Regular_File(std::string_view Name);
 bool Is_Directory(std::string_view Name);
 OS_Time File_Time_Stamp_Name(std::string_view Name);

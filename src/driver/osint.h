@@ -4,6 +4,7 @@
 // process ends.
 #pragma once
 
+#include "driver/host.h"
 #include "driver/types.h"
 #include "tree/table.h"
 
@@ -87,5 +88,99 @@ std::string Directory_With_Separator(std::string_view D);
 
 // Writes the program's name exactly as it was invoked.
 void Write_Program_Name();
+
+// --- Finding and reading files ------------------------------------------------
+
+// Selects Src_Search_Directories or Lib_Search_Directories.
+enum Search_List_Kind : uint8_t { SOURCE, LIBRARY };
+
+// The full name of the file that Read_Source_File looked for last (No_Name
+// when it was not found) and its time stamp (blanks when not found).
+extern Name_Id Current_Full_Source_Name;
+extern Time_Stamp_Type Current_Full_Source_Stamp;
+
+// The stamp of a file that does not exist: 12 blanks.
+constexpr Time_Stamp_Type Blank_Time_Stamp = {
+    {' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '}};
+
+// The full name of the first regular file named N along the search order, or
+// No_Name. The current main file is looked for only in its own directory
+// (entry 0 of the list). Any other file is looked for in entry 0 first
+// (unless -I- was given), then in the listed directories in order. A file
+// found in the current directory keeps N as its name; one found elsewhere
+// gets a new entry holding directory and name.
+Name_Id Find_File(Name_Id N, Search_List_Kind Kind);
+
+// Finds the source N and reads it whole into a new buffer of Hi - Lo + 1
+// bytes that holds the file's bytes unchanged at locations Lo .. Hi - 1 and
+// the end-of-file character 26 at Hi. Src is the buffer's first byte (the
+// character of location Lo); null when the file was not found or could not
+// be opened (Hi then carries no meaning). The buffer is allocated with new[]
+// and belongs to the caller. Sets Current_Full_Source_Name and
+// Current_Full_Source_Stamp. A main file that cannot be found or opened ends
+// the process through Fail ("Cannot find: " and its simple name). A read
+// that delivers fewer bytes than the file's length ends the text after them.
+void Read_Source_File(Name_Id N, Source_Location Lo, Source_Location &Hi, const char *&Src);
+
+Name_Id Full_Source_Name();                  // Current_Full_Source_Name
+Time_Stamp_Type Current_Source_File_Stamp(); // Current_Full_Source_Stamp
+
+// The stamp of the regular file with exactly the name Name; blanks for
+// No_Name or when there is no such file.
+Time_Stamp_Type File_Stamp(Name_Id Name);
+
+// File_Stamp (Find_File (N, SOURCE)).
+Time_Stamp_Type Source_File_Stamp(Name_Id N);
+
+// YYMMDDHHMMSS of a time counted in seconds since 1970, without any
+// time-zone shift: the year modulo 100, month, day, hour, minute, second,
+// each as two decimal digits.
+Time_Stamp_Type Time_Stamp_Of_Seconds(OS_Library::OS_Time T);
+
+// --- Output files -------------------------------------------------------------
+
+// The one output file being written, and the name it was created under.
+// Neither is reset when the file is closed.
+extern int Output_File_Descriptor;
+extern Name_Id Output_File_Name;
+
+// Ends each line of an output file.
+constexpr char End_Of_Line_Character = 10;
+
+// Creates the cross-reference file in the current directory and makes it the
+// current output file: "X.ref" when Global, otherwise the simple name of the
+// current main file with its third-last and second-last characters replaced
+// by "xr" (pkg.adb gives pkg.xrb, pkg.ads gives pkg.xrs; a name of fewer
+// than three characters gets ".xr" appended).
+//
+// Creating an output file: a file of that name is created with permissions
+// 0600, or emptied when it exists. When that fails, or when the name denotes
+// a source file read in this run (which would destroy it), the process ends
+// through Fail with "Cannot create: " and the name, and nothing is written.
+void Create_Xref_File(bool Global);
+
+// Creates the file named by Name_Buffer (1 .. Name_Length) as above, makes it
+// the current output file and directs the console output into it. The caller
+// ends the dump with a line end, Output::Set_Standard_Output and
+// Close_Xref_File.
+void Create_Source_Dump_File();
+
+// Closes the current output file. A close that reports lost data is a short
+// write (see Write_Output_Buffer).
+void Close_Xref_File();
+
+// Writes S to the current output file, then End_Of_Line_Character when Eol.
+void Write_Xref_Info(std::string_view S, bool Eol);
+
+// Writes the N bytes at A to the current output file. When the system takes
+// fewer: "error: disk full writing " and the file's name on the current
+// console destination, the file is deleted and the process ends with status
+// 2.
+void Write_Output_Buffer(const char *A, int32_t N);
+
+// Called around the printing of each generated stub body, which goes to the
+// console; they do nothing.
+void Open_Stub_Body_Output();
+void Close_Stub_Body_Output();
 
 } // namespace Osint

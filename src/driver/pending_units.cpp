@@ -6,6 +6,7 @@
 
 #include "driver/osint.h"
 #include "driver/output.h"
+#include "tree/atree.h"
 
 // Features: nothing is recorded.
 namespace Features {
@@ -85,16 +86,40 @@ bool Fatal_Error(Unit_Number) { return true; }
 void List_Units() {}
 } // namespace Lib
 
-// Sem_Ch8, Fname, Cstand: nothing yet.
+// Sem_Ch8, Cstand: nothing yet.
 namespace Sem_Ch8 {
 void Init_Undefined_References() {}
 } // namespace Sem_Ch8
-namespace Fname {
-void Initialize() {}
-} // namespace Fname
 namespace Cstand {
 void Create_Standard() {}
 } // namespace Cstand
+
+// Sinfo: each field read from its slot of the node, without the kind check
+// of the real accessors.
+namespace Sinfo {
+Name_Id Chars(Node_Id N) { return Atree::Raw_Field<1>(N); }
+Node_Id Name(Node_Id N) { return Atree::Raw_Field<2>(N); }
+Node_Id Selector_Name(Node_Id N) { return Atree::Raw_Field<2>(N); }
+Node_Id Prefix(Node_Id N) { return Atree::Raw_Field<3>(N); }
+Node_Id Defining_Unit_Name(Node_Id N) { return Atree::Raw_Field<1>(N); }
+Node_Id Specification(Node_Id N) { return Atree::Raw_Field<1>(N); }
+Node_Id Defining_Identifier(Node_Id N) { return Atree::Raw_Field<1>(N); }
+Node_Id Unit(Node_Id N) { return Atree::Raw_Field<2>(N); }
+Node_Id Proper_Body(Node_Id N) { return Atree::Raw_Field<1>(N); }
+List_Id Pragma_Argument_Associations(Node_Id N) { return Atree::Raw_Field<2>(N); }
+Node_Id Expression(Node_Id N) { return Atree::Raw_Field<3>(N); }
+} // namespace Sinfo
+
+// Einfo: the parent of the defining name, past expanded names; no full views
+// yet.
+namespace Einfo {
+Node_Id Declaration_Node(Entity_Id E) {
+  Node_Id N = Atree::Parent(E);
+  while (Atree::Kind(N) == N_SELECTED_COMPONENT || Atree::Kind(N) == N_EXPANDED_NAME)
+    N = Atree::Parent(N);
+  return N;
+}
+} // namespace Einfo
 
 // Scn, Par, Sem, Inlining: nothing yet (never reached: Lib.Initialize
 // abandons every file).

@@ -1,10 +1,10 @@
 #include "source/sinput.h"
 
 #include "driver/debug.h"
+#include "driver/osint.h"
 #include "driver/output.h"
 #include "names/namet.h"
 #include "tree/atree.h"
-#include "source/pending_driver.h"
 
 #include <algorithm>
 #include <string>

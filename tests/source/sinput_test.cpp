@@ -1,6 +1,6 @@
 #include "driver/debug.h"
 #include "names/namet.h"
-#include "source/pending_driver.h"
+#include "driver/osint.h"
 #include "source/sinput.h"
 #include "support/capture.h"
 
@@ -26,6 +26,17 @@ struct Flag_Guard {
   char C;
 };
 
+// Makes Dir (a literal, ending in '/', or empty for the current directory)
+// the one directory in which sources are looked for: the primary directory
+// of the source list, with no main file being processed.
+void Use_Source_Directory(std::string_view Dir) {
+  Osint::Current_Main_Name = No_Name;
+  Osint::Search_Primary_Directory = true;
+  Osint::Src_Search_Directories.Init();
+  Osint::Src_Search_Directories.Set_Last(0);
+  Osint::Src_Search_Directories[0] = Dir;
+}
+
 Name_Id Name(std::string_view Text) {
   Namet::Set_Name_Buffer(Text);
   return Namet::Find_Name();
@@ -44,14 +55,14 @@ protected:
     Dir = Template;
     Old_Dir = std::filesystem::current_path();
     std::filesystem::current_path(Dir);
-    Pending_Driver::Source_Directory.clear();
+    Use_Source_Directory("");
     Namet::Initialize();
     Sinput::Initialize();
   }
   void TearDown() override {
     std::filesystem::current_path(Old_Dir);
     std::filesystem::remove_all(Dir);
-    Pending_Driver::Source_Directory.clear();
+    Use_Source_Directory("");
   }
 
   static void Write_File(const std::string &Path, const std::string &Text) {
@@ -150,9 +161,9 @@ TEST_F(Source_Files, LoadingAgainReturnsTheSameEntryWithoutReading) {
 TEST_F(Source_Files, SameSimpleNameInTwoDirectoriesIsTwoFiles) {
   Write_File("one/p.adb", "first");
   Write_File("two/p.adb", "second");
-  Pending_Driver::Source_Directory = "one/";
+  Use_Source_Directory("one/");
   Source_File_Index A = Load_Source_File(Name("p.adb"));
-  Pending_Driver::Source_Directory = "two/";
+  Use_Source_Directory("two/");
   Source_File_Index B = Load_Source_File(Name("p.adb"));
   ASSERT_NE(A, No_Source_File);
   ASSERT_NE(B, No_Source_File);
@@ -161,7 +172,7 @@ TEST_F(Source_Files, SameSimpleNameInTwoDirectoriesIsTwoFiles) {
   EXPECT_EQ(Source_Text(B)[Source_First(B)], 's');
   Namet::Get_Name_String(Full_File_Name(B));
   EXPECT_EQ(Namet::Name_Buffer_Text(), "two/p.adb");
-  Pending_Driver::Source_Directory = "one/";
+  Use_Source_Directory("one/");
   EXPECT_EQ(Load_Source_File(Name("p.adb")), A);
   EXPECT_EQ(Source_File.Last(), 2);
 }
