@@ -276,8 +276,11 @@ void Get_Unit_Name_String(Name_Id N) {
 
   Namet::Get_Decoded_Name_String(N);
   if (Namet::Name_Length > 0 && Namet::Name_Buffer[Namet::Name_Length] == '"') {
-    // An operator symbol: decoding has already dropped the suffix, and the
-    // symbol is shown as written.
+    // An operator symbol: the symbol (or word) of the name without its
+    // suffix, in quotation marks as written, then the suffix's words.
+    Namet::Get_Name_String(N);
+    Namet::Set_Name_Length(Namet::Name_Length - 2);
+    Namet::Get_Decoded_Name_String(Namet::Find_Name());
     Namet::Add_Str_To_Name_Buffer(Suffix);
     return;
   }
