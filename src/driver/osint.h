@@ -1,7 +1,8 @@
-// Osint: the program's view of its command line and of the host's files.
-// This part: the main file names and the two search lists built from the
-// command line, the environment and the default directories; the ways the
-// process ends.
+// Osint: the program's view of its command line and of the host's files:
+// the main file names and the two search lists built from the command line,
+// the environment and the default directories; the ways the process ends;
+// finding and reading source files and their time stamps; the output files
+// of the cross-reference (the cross-reference file and the source dumps).
 #pragma once
 
 #include "driver/host.h"

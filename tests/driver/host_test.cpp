@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,6 +195,27 @@ TEST_F(Host_Files, ReadAllTakesTheWholeFile) {
   EXPECT_TRUE(Host::Read_All(Fd, Got));
   EXPECT_EQ(Got, Big);
   OS_Helpers::Close(Fd);
+}
+
+// A read asks again until the length wanted has arrived; when the data ends
+// first, what arrived is the result.
+TEST(Host_Read, ReadUpToCollectsPiecesAndStopsAtTheEnd) {
+  struct Case {
+    int64_t Wanted;
+    const char *Result;
+  } Cases[] = {{4, "abcd"}, {6, "abcdef"}, {10, "abcdef"}, {0, ""}};
+  for (const Case &C : Cases) {
+    // Records: each read delivers one piece at most.
+    int Pipe[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, Pipe), 0);
+    ASSERT_EQ(write(Pipe[1], "abc", 3), 3);
+    ASSERT_EQ(write(Pipe[1], "def", 3), 3);
+    close(Pipe[1]);
+    char Buffer[16] = {};
+    int64_t Got = OS_Helpers::Read_Up_To(Pipe[0], Buffer, C.Wanted);
+    EXPECT_EQ(std::string(Buffer, static_cast<size_t>(Got)), C.Result) << C.Wanted;
+    close(Pipe[0]);
+  }
 }
 
 TEST(Host_Environment, Getenv) {
