@@ -193,6 +193,7 @@ TEST_F(Osint_Files, ReadSourceFile) {
     EXPECT_EQ(Src[Hi - C.Lo], 26) << C.File;
     EXPECT_EQ(Text(Osint::Full_Source_Name()), C.Full);
     EXPECT_NE(Stamp(Osint::Current_Source_File_Stamp()), "            ");
+    delete[] Src;
   }
 
   // Any other file that is missing gives no text and no message.
@@ -368,6 +369,7 @@ TEST_F(Osint_Files, OutputFileIsNeverASource) {
     const char *Src;
     Osint::Read_Source_File(Main, 0, Hi, Src);
     ASSERT_NE(Src, nullptr);
+    delete[] Src;
     std::string Before = Read(C.Main);
     EXPECT_EXIT(
         {

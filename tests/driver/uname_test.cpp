@@ -1,6 +1,8 @@
 #include "driver/uname.h"
 
+#include "driver/options.h"
 #include "names/namet.h"
+#include "source/character_sets.h"
 #include "support/capture.h"
 #include "tree/atree.h"
 #include "tree/elists.h"
@@ -25,6 +27,8 @@ std::string Text(Name_Id Id) {
 
 struct Unit_Names : ::testing::Test {
   void SetUp() override {
+    Options::Identifier_Char_Set = '1';
+    Character_Sets::Initialize();
     Namet::Initialize();
     Atree::Elaborate_Body();
     Nlists::Elaborate_Body();
