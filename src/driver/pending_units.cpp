@@ -94,22 +94,6 @@ namespace Cstand {
 void Create_Standard() {}
 } // namespace Cstand
 
-// Sinfo: each field read from its slot of the node, without the kind check
-// of the real accessors.
-namespace Sinfo {
-Name_Id Chars(Node_Id N) { return Atree::Raw_Field<1>(N); }
-Node_Id Name(Node_Id N) { return Atree::Raw_Field<2>(N); }
-Node_Id Selector_Name(Node_Id N) { return Atree::Raw_Field<2>(N); }
-Node_Id Prefix(Node_Id N) { return Atree::Raw_Field<3>(N); }
-Node_Id Defining_Unit_Name(Node_Id N) { return Atree::Raw_Field<1>(N); }
-Node_Id Specification(Node_Id N) { return Atree::Raw_Field<1>(N); }
-Node_Id Defining_Identifier(Node_Id N) { return Atree::Raw_Field<1>(N); }
-Node_Id Unit(Node_Id N) { return Atree::Raw_Field<2>(N); }
-Node_Id Proper_Body(Node_Id N) { return Atree::Raw_Field<1>(N); }
-List_Id Pragma_Argument_Associations(Node_Id N) { return Atree::Raw_Field<2>(N); }
-Node_Id Expression(Node_Id N) { return Atree::Raw_Field<3>(N); }
-} // namespace Sinfo
-
 // Einfo: the parent of the defining name, past expanded names; no full views
 // yet.
 namespace Einfo {

@@ -94,22 +94,6 @@ extern Checks::Suppress_Flags Scope_Suppress;
 void Analyze_Unit(Node_Id N);
 } // namespace Sem
 
-// Node fields that the unit-name builder reads, each the getter of the
-// field of that name (Chars, Name ... of the owning node kinds).
-namespace Sinfo {
-Name_Id Chars(Node_Id N);
-Node_Id Name(Node_Id N);
-Node_Id Selector_Name(Node_Id N);
-Node_Id Prefix(Node_Id N);
-Node_Id Defining_Unit_Name(Node_Id N);
-Node_Id Specification(Node_Id N);
-Node_Id Defining_Identifier(Node_Id N);
-Node_Id Unit(Node_Id N);
-Node_Id Proper_Body(Node_Id N);
-List_Id Pragma_Argument_Associations(Node_Id N);
-Node_Id Expression(Node_Id N);
-} // namespace Sinfo
-
 // Entity attributes: the node that declares an entity (for an incomplete
 // type, its full view's), past any expanded name around the defining name.
 namespace Einfo {

@@ -7,6 +7,7 @@
 #include "source/sinput.h"
 #include "tree/atree.h"
 #include "tree/nlists.h"
+#include "tree/sinfo.h"
 
 #include <string>
 
