@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "driver/compiler_abort.h"
 #include "driver/debug.h"
 #include "driver/front_end.h"
 #include "driver/options.h"
@@ -16,6 +17,7 @@
 #include "names/uintp.h"
 #include "names/urealp.h"
 #include "source/character_sets.h"
+#include "source/errout.h"
 #include "source/sinput.h"
 #include "tree/atree.h"
 #include "tree/elists.h"
@@ -33,6 +35,7 @@ void Start_Up_Units() {
   Nlists::Elaborate_Body();
   Elists::Elaborate_Body();
   Sinput::Initialize();
+  Errout::Elaborate_Body();
 }
 
 namespace {

@@ -14,13 +14,6 @@ void Start_Recording() {}
 void Report_Features() {}
 } // namespace Features
 
-// Errout: no messages are stored; the count stays as the driver sets it.
-namespace Errout {
-int32_t Errors_Detected = 0;
-void Initialize() { Errors_Detected = 0; }
-void Finalize() {}
-} // namespace Errout
-
 // Xref: nothing is collected or written.
 namespace Xref {
 void Set_Xref_Flags() {}
@@ -33,26 +26,10 @@ namespace Sem_Type {
 void Init_Interpretations() {}
 } // namespace Sem_Type
 
-// Compiler_Abort: a one-line report on standard error instead of the box,
-// then the file is abandoned.
-namespace Compiler_Abort {
-void Abort_Compiler(std::string_view Failure_Name) {
-  Output::Set_Standard_Error();
-  Output::Write_String("internal error: ");
-  Output::Write_String(Failure_Name);
-  if (!Types::Last_Assert_Message.empty()) {
-    Output::Write_String(" at ");
-    Output::Write_String(Types::Last_Assert_Message);
-  }
-  Output::Write_Newline();
-  Output::Set_Standard_Output();
-  throw Types::Unrecoverable_Error{};
-}
-} // namespace Compiler_Abort
-
 // Treepr, Sprint: no dumps yet.
 namespace Treepr {
 void Tree_Dump() {}
+void Print_Tree_Node(Node_Id, std::string_view) {}
 } // namespace Treepr
 namespace Sprint {
 void Source_Dump() {}

@@ -16,14 +16,6 @@ void Start_Recording();
 void Report_Features();
 } // namespace Features
 
-// Diagnostics: the run's error count, and the stored messages with the
-// summary written at the end.
-namespace Errout {
-extern int32_t Errors_Detected;
-void Initialize();
-void Finalize();
-} // namespace Errout
-
 // Cross-reference: flags from the -x switches, collection per main file,
 // output at the end of the run.
 namespace Xref {
@@ -37,16 +29,12 @@ namespace Sem_Type {
 void Init_Interpretations();
 }
 
-// Internal-error report: writes the boxed report and raises
-// Unrecoverable_Error.
-namespace Compiler_Abort {
-[[noreturn]] void Abort_Compiler(std::string_view Failure_Name);
-}
-
-// Debug dumps of trees and re-created source.
+// Debug dumps of trees and re-created source; one node with its fields
+// (without its subtree), under the label.
 namespace Treepr {
 void Tree_Dump();
-}
+void Print_Tree_Node(Node_Id N, std::string_view Label);
+} // namespace Treepr
 namespace Sprint {
 void Source_Dump();
 }
