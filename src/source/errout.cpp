@@ -60,9 +60,12 @@ Template_Marks Marks_Of(std::string_view Template) {
   for (size_t J = 0; J < Template.size(); J++) {
     M.Ends_Unconditional = false;
     char C = Template[J];
-    if (C == '\'') J++;
-    else if (C == '?') M.Warning = true;
-    else if (C == '!') M.Ends_Unconditional = true;
+    if (C == '\'')
+      J++;
+    else if (C == '?')
+      M.Warning = true;
+    else if (C == '!')
+      M.Ends_Unconditional = true;
   }
   return M;
 }
@@ -104,8 +107,7 @@ void Store_Message(std::string_view Template, Source_Location Flag) {
       if (Warnings[W].Start <= Flag && Flag <= Warnings[W].Stop) return Drop_Message();
   }
 
-  Namet::Set_Name_Buffer(
-      std::string_view(&Message_Buffer[1], static_cast<size_t>(Message_Length)));
+  Namet::Set_Name_Buffer(std::string_view(&Message_Buffer[1], static_cast<size_t>(Message_Length)));
   Name_Id Text = Namet::Find_Name();
   Error_Message_Record R;
   R.Message_Text = Text;
@@ -144,8 +146,10 @@ void Store_Message(std::string_view Template, Source_Location Flag) {
           (!P.Is_Warning || R.Is_Warning))
         return;
     }
-    if (Prev == 0) First_Message = New;
-    else Errors[Prev].Next_Message = New;
+    if (Prev == 0)
+      First_Message = New;
+    else
+      Errors[Prev].Next_Message = New;
     Errors[New].Next_Message = Next;
   }
 
@@ -222,7 +226,7 @@ void Post_Message(std::string_view Template, Source_Location Flag) {
   Source_Location Saved_Location = Message_Location;
   for (size_t J = Chain.size(); J-- > 0;) {
     Message_Location = Chain[J];
-    Store_Message("instantiation requirements not met, detected at #", Outermost);
+    Store_Message("instantiation requirements not met, detected#", Outermost);
   }
   Message_Location = Saved_Location;
   Store_Message(Template, Outermost);
@@ -288,8 +292,7 @@ void Post_Message_On_Node(std::string_view Template, Node_Id N) {
 
 void Change_Message_Text(int32_t Index, std::string_view Template) {
   Set_Message_Text(Template, Errors[Index].Location);
-  Namet::Set_Name_Buffer(
-      std::string_view(&Message_Buffer[1], static_cast<size_t>(Message_Length)));
+  Namet::Set_Name_Buffer(std::string_view(&Message_Buffer[1], static_cast<size_t>(Message_Length)));
   Errors[Index].Message_Text = Namet::Find_Name();
 
   if (Options::Immediate_Messages && !Debug::Debug_Flags['1']) {

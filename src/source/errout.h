@@ -119,7 +119,7 @@ extern bool Mentions_Internal_Name;
 // limit (the message that reached it is stored and counted first).
 
 // At Flag. A flag inside an instantiation copy is moved to the outermost
-// instantiation, and one "instantiation requirements not met, detected at #"
+// instantiation, and one "instantiation requirements not met, detected#"
 // message per level of the chain is stored before the message.
 void Post_Message(std::string_view Template, Source_Location Flag);
 

@@ -303,7 +303,8 @@ void Insert_Unit_Name() {
 void Insert_Integer_Value() {
   Append_Blank();
   Uintp::Image(Message_Uint_1, Uintp::AUTO);
-  Append_String(std::string_view(&Uintp::Image_Buffer[1], static_cast<size_t>(Uintp::Image_Length)));
+  Append_String(
+      std::string_view(&Uintp::Image_Buffer[1], static_cast<size_t>(Uintp::Image_Length)));
   Next_Uint();
 }
 
@@ -360,8 +361,9 @@ void Insert_Node() {
 
 bool Is_Class_Type(Entity_Id T) {
   using namespace Stand;
-  for (Entity_Id C : {Any_Access, Any_Boolean, Any_Character, Any_Composite, Any_Discrete, Any_Fixed,
-                      Any_Integer, Any_Modular, Any_Numeric, Any_Real, Any_Scalar, Any_String})
+  for (Entity_Id C :
+       {Any_Access, Any_Boolean, Any_Character, Any_Composite, Any_Discrete, Any_Fixed, Any_Integer,
+        Any_Modular, Any_Numeric, Any_Real, Any_Scalar, Any_String})
     if (Is_Standard_Entity(T, C)) return true;
   return false;
 }
@@ -434,17 +436,39 @@ void Set_Message_Text(std::string_view Template, Source_Location Flag) {
   while (J < Template.size()) {
     char C = Template[J++];
     switch (C) {
-    case '%': Insert_Name(); break;
-    case '{': Insert_File_Name(); break;
-    case '*': Insert_Reserved_Name(); break;
-    case '$': Insert_Unit_Name(); break;
-    case '&': Insert_Node(); break;
-    case '}': Insert_Type_Reference(Flag); break;
-    case '#': Insert_Line_Reference(Message_Location, Flag); break;
-    case '@': Insert_Column(); break;
-    case '^': Insert_Integer_Value(); break;
-    case '!': Is_Unconditional_Message = true; break;
-    case '?': Is_Warning_Message = true; break;
+    case '%':
+      Insert_Name();
+      break;
+    case '{':
+      Insert_File_Name();
+      break;
+    case '*':
+      Insert_Reserved_Name();
+      break;
+    case '$':
+      Insert_Unit_Name();
+      break;
+    case '&':
+      Insert_Node();
+      break;
+    case '}':
+      Insert_Type_Reference(Flag);
+      break;
+    case '#':
+      Insert_Line_Reference(Message_Location, Flag);
+      break;
+    case '@':
+      Insert_Column();
+      break;
+    case '^':
+      Insert_Integer_Value();
+      break;
+    case '!':
+      Is_Unconditional_Message = true;
+      break;
+    case '?':
+      Is_Warning_Message = true;
+      break;
     case '`':
       Literal_Quote_Mode = !Literal_Quote_Mode;
       Append_Char('"');
@@ -471,8 +495,19 @@ std::string Literal_Template(std::string_view Text) {
   Result.reserve(Text.size() * 2);
   for (char C : Text) {
     switch (C) {
-    case '%': case '{': case '*': case '$': case '&': case '}': case '#': case '@': case '^':
-    case '!': case '?': case '`': case '\'':
+    case '%':
+    case '{':
+    case '*':
+    case '$':
+    case '&':
+    case '}':
+    case '#':
+    case '@':
+    case '^':
+    case '!':
+    case '?':
+    case '`':
+    case '\'':
       Result += '\'';
       break;
     default:

@@ -39,9 +39,12 @@ void Remove_Duplicates() {
         break;
       }
     }
-    if (!Duplicate) Prev = M;
-    else if (Prev == 0) First_Message = Next;
-    else Errors[Prev].Next_Message = Next;
+    if (!Duplicate)
+      Prev = M;
+    else if (Prev == 0)
+      First_Message = Next;
+    else
+      Errors[Prev].Next_Message = Next;
     M = Next;
   }
 }
@@ -130,8 +133,10 @@ void Finalize() {
   Remove_Duplicates();
   if (Options::Brief_Messages || (!Options::Full_Listing && !Options::Verbose_Mode))
     Write_Brief_Lines();
-  if (Options::Full_Listing) Write_Full_Listing();
-  else if (Options::Verbose_Mode) Write_Verbose();
+  if (Options::Full_Listing)
+    Write_Full_Listing();
+  else if (Options::Verbose_Mode)
+    Write_Verbose();
   if (Options::Verbose_Mode || Options::Full_Listing) Write_Summary();
   if (Options::Error_Limit != 0 &&
       int64_t(Errors_Detected) + Warnings_Detected == Options::Error_Limit) {

@@ -59,8 +59,23 @@ bool Is_Private_Type(Entity_Id E) { return Kind_In(E, 42, 47); }
 
 Entity_Id Base_Type(Entity_Id E) {
   switch (static_cast<int>(Atree::Ekind(E))) {
-  case 14: case 16: case 18: case 20: case 22: case 24: case 26: case 33: case 35: case 36:
-  case 39: case 41: case 43: case 45: case 47: case 51: case 53:
+  case 14:
+  case 16:
+  case 18:
+  case 20:
+  case 22:
+  case 24:
+  case 26:
+  case 33:
+  case 35:
+  case 36:
+  case 39:
+  case 41:
+  case 43:
+  case 45:
+  case 47:
+  case 51:
+  case 53:
     return Sinfo::Etype(E);
   case 49:
     return Atree::Present(Sinfo::Etype(E)) ? Sinfo::Etype(E) : E;
@@ -141,8 +156,10 @@ void Get_Unit_Name_String(Name_Id N) {
   bool Word_Start = true;
   for (int32_t J = 1; J <= Namet::Name_Length; J++) {
     char C = Namet::Name_Buffer[J];
-    if (C == '-') C = '.';
-    else if (Word_Start && C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+    if (C == '-')
+      C = '.';
+    else if (Word_Start && C >= 'a' && C <= 'z')
+      C = static_cast<char>(C - 'a' + 'A');
     Word_Start = C == '.' || C == '_';
     Namet::Set_Name_Buffer_Char(J, C);
   }
