@@ -12,6 +12,7 @@
 #include "source/sinput.h"
 #include "source/tokens.h"
 #include "tree/atree.h"
+#include "tree/sinfo.h"
 
 #include <climits>
 #include <vector>

@@ -1,15 +1,20 @@
 // Errout: the expansion of message templates into message texts.
 #include "source/errout.h"
 
+#include "driver/fname.h"
 #include "driver/options.h"
 #include "driver/pending_units.h"
+#include "driver/uname.h"
 #include "names/namet.h"
 #include "names/snames.h"
+#include "names/uintp.h"
 #include "source/casing.h"
 #include "source/character_sets.h"
 #include "source/pending_errout_deps.h"
 #include "source/sinput.h"
 #include "tree/atree.h"
+#include "tree/sinfo.h"
+#include "tree/standard_entities.h"
 
 namespace Errout {
 
@@ -338,14 +343,14 @@ void Insert_Line_Reference(Source_Location Loc, Source_Location Flag) {
 
 void Insert_Node() {
   Node_Id N = Message_Node_1;
-  Mentions_Error_Node = N == Error_Node || Is_Standard_Entity(N, Stand::Any_Type);
+  Mentions_Error_Node = N == Error_Node || Is_Standard_Entity(N, Standard_Entities::Any_Type);
   if (N == Empty) {
     Append_Blank_Unless_Quote();
     Append_String("<empty>");
   } else if (N == Error_Node) {
     Append_Blank();
     Append_String("<error>");
-  } else if (Is_Standard_Entity(N, Stand::Standard_Void_Type)) {
+  } else if (Is_Standard_Entity(N, Standard_Entities::Standard_Void_Type)) {
     Append_Blank();
     Append_String("procedure name");
   } else {
@@ -360,7 +365,7 @@ void Insert_Node() {
 }
 
 bool Is_Class_Type(Entity_Id T) {
-  using namespace Stand;
+  using namespace Standard_Entities;
   for (Entity_Id C :
        {Any_Access, Any_Boolean, Any_Character, Any_Composite, Any_Discrete, Any_Fixed, Any_Integer,
         Any_Modular, Any_Numeric, Any_Real, Any_Scalar, Any_String})
@@ -368,21 +373,29 @@ bool Is_Class_Type(Entity_Id T) {
   return false;
 }
 
+// The unit of the predefined library whose file holds Loc, or No_Unit.
+Unit_Number Predefined_Unit_Of(Source_Location Loc) {
+  if (Loc < 0) return No_Unit;
+  Unit_Number U = Lib::Get_Source_Unit(Loc);
+  Name_Id File = Lib::Unit_File_Name(U);
+  return File != No_Name && Fname::Is_Predefined_File_Name(File) ? U : No_Unit;
+}
+
 void Insert_Type_Reference(Source_Location Flag) {
   Entity_Id T = Message_Node_1;
   Append_Blank();
-  if (Is_Standard_Entity(T, Stand::Standard_Void_Type)) {
+  if (Is_Standard_Entity(T, Standard_Entities::Standard_Void_Type)) {
     Append_String("procedure name instead of function");
-  } else if (Is_Standard_Entity(T, Stand::Standard_Exception_Type)) {
+  } else if (Is_Standard_Entity(T, Standard_Entities::Standard_Exception_Type)) {
     Append_String("an exception");
   } else if (Is_Class_Type(T)) {
     Namet::Get_Decoded_Name_String(Sinfo::Chars(T));
     Append_Name_Buffer();
-  } else if (Is_Standard_Entity(T, Stand::Universal_Real)) {
+  } else if (Is_Standard_Entity(T, Standard_Entities::Universal_Real)) {
     Append_String("type universal real");
-  } else if (Is_Standard_Entity(T, Stand::Universal_Integer)) {
+  } else if (Is_Standard_Entity(T, Standard_Entities::Universal_Integer)) {
     Append_String("type universal integer");
-  } else if (Is_Standard_Entity(T, Stand::Universal_Fixed)) {
+  } else if (Is_Standard_Entity(T, Standard_Entities::Universal_Fixed)) {
     Append_String("type universal fixed");
   } else if (Is_Entity(T) && Einfo::Is_Array_Type(T) &&
              Atree::Present(Einfo::Related_Array_Object(T))) {
@@ -401,8 +414,7 @@ void Insert_Type_Reference(Source_Location Flag) {
       Append_String("Standard.");
       Append_Node_Name(T);
       Append_Quote();
-    } else if (Unit_Number U = Loc >= 0 ? Lib::Get_Source_Unit(Loc) : No_Unit;
-               U != No_Unit && Fname::Is_Predefined_File_Name(Lib::Unit_File_Name(U))) {
+    } else if (Unit_Number U = Predefined_Unit_Of(Loc); U != No_Unit) {
       Append_Quote();
       Namet::Get_Decoded_Name_String(Lib::Unit_Name(U));
       Namet::Set_Name_Length(Namet::Name_Length >= 2 ? Namet::Name_Length - 2 : 0);

@@ -3,11 +3,11 @@
 #include "driver/compiler_abort.h"
 #include "driver/debug.h"
 #include "driver/options.h"
+#include "driver/osint.h"
 #include "driver/output.h"
 #include "driver/types.h"
 #include "names/namet.h"
 #include "source/errout.h"
-#include "source/pending_driver.h"
 #include "source/sinput.h"
 #include "support/capture.h"
 #include "tree/atree.h"
@@ -101,7 +101,11 @@ TEST_F(Internal_Error_Report, NamesTheNodesPositionAndTheFailedCheck) {
   ASSERT_NE(mkdtemp(Dir), nullptr);
   std::filesystem::path Old = std::filesystem::current_path();
   std::filesystem::current_path(Dir);
-  Pending_Driver::Source_Directory.clear();
+  Osint::Current_Main_Name = No_Name;
+  Osint::Search_Primary_Directory = true;
+  Osint::Src_Search_Directories.Init();
+  Osint::Src_Search_Directories.Set_Last(0);
+  Osint::Src_Search_Directories[0] = "";
   std::ofstream("p.adb") << "procedure P is\n";
   Source_File_Index X = Sinput::Load_Source_File([] {
     Namet::Set_Name_Buffer("p.adb");

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "driver/debug.h"
+#include "driver/osint.h"
 #include "driver/options.h"
 #include "names/namet.h"
 #include "names/snames.h"
+#include "names/uintp.h"
 #include "source/character_sets.h"
 #include "source/errout.h"
-#include "source/pending_driver.h"
 #include "source/pending_errout_deps.h"
 #include "source/scanned_unit.h"
 #include "source/sinput.h"
@@ -19,6 +20,8 @@
 #include "tree/atree.h"
 #include "tree/elists.h"
 #include "tree/nlists.h"
+#include "tree/sinfo.h"
+#include "tree/standard_entities.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,15 @@ struct Debug_Flag {
   ~Debug_Flag() { Debug::Set_Debug_Flag(C, false); }
   char C;
 };
+
+// Sources are looked for in the current directory only.
+inline void Use_Current_Directory() {
+  Osint::Current_Main_Name = No_Name;
+  Osint::Search_Primary_Directory = true;
+  Osint::Src_Search_Directories.Init();
+  Osint::Src_Search_Directories.Set_Last(0);
+  Osint::Src_Search_Directories[0] = "";
+}
 
 inline Name_Id Name(std::string_view Text) {
   Namet::Set_Name_Buffer(Text);
@@ -55,10 +67,11 @@ protected:
     Dir = Template;
     Old_Dir = std::filesystem::current_path();
     std::filesystem::current_path(Dir);
-    Pending_Driver::Source_Directory.clear();
+    Use_Current_Directory();
 
     Options::Initialize();
     Character_Sets::Initialize();
+    Uintp::Initialize();
     Namet::Initialize();
     Snames::Initialize();
     Sinput::Initialize();

@@ -181,7 +181,7 @@ TEST_F(Diagnostics, MessagesNamingTheErrorNodeOrAnInternalNameAreDropped) {
 
   // An internal name is dropped only once errors were reported.
   Entity_Id Temporary = Atree::New_Entity(N_DEFINING_IDENTIFIER, No_Location);
-  Atree::Set_Name1(Temporary, Name("R3b"));
+  Sinfo::Set_Chars(Temporary, Name("R3b"));
   Atree::Set_Ekind(Temporary, static_cast<Einfo::Entity_Kind>(1));
   Errout::Message_Node_1 = Temporary;
   Errout::Post_Message("& is wrong!", At(X, 3, 1));
@@ -197,7 +197,7 @@ TEST_F(Diagnostics, PostingOnANodeMarksItAndIsNotRepeated) {
   Errout::Compiler_State = Errout::ANALYZING;
   auto Identifier = [&](const char *Text, int32_t Column) {
     Node_Id N = Atree::New_Node(N_IDENTIFIER, At(X, 1, Column));
-    Atree::Set_Name1(N, Name(Text));
+    Sinfo::Set_Chars(N, Name(Text));
     return N;
   };
 
@@ -215,12 +215,12 @@ TEST_F(Diagnostics, PostingOnANodeMarksItAndIsNotRepeated) {
 
   // A node whose entity or type already received an error takes none.
   Entity_Id Marked = Atree::New_Entity(N_DEFINING_IDENTIFIER, At(X, 1, 4));
-  Atree::Set_Name1(Marked, Name("foo"));
+  Sinfo::Set_Chars(Marked, Name("foo"));
   Atree::Set_Error_Posted(Marked, true);
   Node_Id Through_Entity = Identifier("foo", 4);
-  Atree::Set_Node4(Through_Entity, Marked);
+  Sinfo::Set_Entity(Through_Entity, Marked);
   Node_Id Through_Type = Identifier("bar", 11);
-  Atree::Set_Node5(Through_Type, Marked);
+  Sinfo::Set_Etype(Through_Type, Marked);
   EXPECT_FALSE(Errout::Node_Can_Take_Message(Through_Entity));
   EXPECT_FALSE(Errout::Node_Can_Take_Message(Through_Type));
   EXPECT_TRUE(Errout::Node_Can_Take_Message(Identifier("bar", 11)));

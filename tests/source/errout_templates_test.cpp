@@ -18,7 +18,7 @@ std::string Expand(std::string_view Template, Source_Location Flag) {
 // An entity of the given entity kind named Text at Loc.
 Entity_Id Make_Entity(std::string_view Text, int Kind, Source_Location Loc) {
   Entity_Id E = Atree::New_Entity(N_DEFINING_IDENTIFIER, Loc);
-  Atree::Set_Name1(E, Name(Text));
+  Sinfo::Set_Chars(E, Name(Text));
   Atree::Set_Ekind(E, static_cast<Einfo::Entity_Kind>(Kind));
   return E;
 }
@@ -29,8 +29,9 @@ constexpr int E_VARIABLE = 1, E_SIGNED_INTEGER_TYPE = 15, E_SIGNED_INTEGER_SUBTY
 
 struct Stand_Reset {
   ~Stand_Reset() {
-    Stand::Any_Type = Stand::Any_Integer = Stand::Standard_Void_Type =
-        Stand::Standard_Exception_Type = Stand::Universal_Real = Empty;
+    Standard_Entities::Any_Type = Standard_Entities::Any_Integer =
+        Standard_Entities::Standard_Void_Type = Standard_Entities::Standard_Exception_Type =
+            Standard_Entities::Universal_Real = Empty;
   }
 };
 
@@ -155,9 +156,8 @@ TEST_F(Diagnostics, UnitNamesAndNumbersAreInserted) {
   Errout::Message_Unit_1 = Name("ada.text_io%s");
   Errout::Message_Unit_2 = Name("p%b");
   EXPECT_EQ(Expand("$ needs $", At(X, 1, 1)), "\"Ada.Text_Io (spec)\" needs \"P (body)\"");
-  constexpr Uint Uint_0 = 500'032'768;
-  Errout::Message_Uint_1 = Uint_0 + 42;
-  Errout::Message_Uint_2 = Uint_0 - 7;
+  Errout::Message_Uint_1 = Uintp::From_Int(42);
+  Errout::Message_Uint_2 = Uintp::From_Int(-7);
   EXPECT_EQ(Expand("value^ not in^ ..", At(X, 1, 1)), "value 42 not in -7 ..");
 }
 
@@ -177,25 +177,25 @@ TEST_F(Diagnostics, NodeNamesAreSpelledAsInTheSource) {
   };
   for (const Case &K : Cases) {
     Node_Id Id = Atree::New_Node(N_IDENTIFIER, K.Node_Loc);
-    Atree::Set_Name1(Id, Name("foo_bar"));
+    Sinfo::Set_Chars(Id, Name("foo_bar"));
     Errout::Message_Node_1 = Id;
     EXPECT_EQ(Expand("& is undefined!", Use), K.Expected);
     EXPECT_EQ(Errout::Message_Node_1, Empty) << "the node queue moves";
   }
 
   Node_Id Op = Atree::New_Node(N_OP_ADD, At(X, 2, 12));
-  Atree::Set_Name1(Op, Snames::Name_Op_Add);
+  Sinfo::Set_Chars(Op, Snames::Name_Op_Add);
   Errout::Message_Node_1 = Op;
   EXPECT_EQ(Expand("& is undefined!", Use), "\"+\" is undefined");
 
   // A selected component is named by its parts.
   Node_Id Prefix = Atree::New_Node(N_IDENTIFIER, No_Location);
-  Atree::Set_Name1(Prefix, Name("pkg"));
+  Sinfo::Set_Chars(Prefix, Name("pkg"));
   Node_Id Selector = Atree::New_Node(N_IDENTIFIER, No_Location);
-  Atree::Set_Name1(Selector, Name("item"));
+  Sinfo::Set_Chars(Selector, Name("item"));
   Node_Id Selected = Atree::New_Node(N_SELECTED_COMPONENT, No_Location);
-  Atree::Set_Node3(Selected, Prefix);
-  Atree::Set_Node2(Selected, Selector);
+  Sinfo::Set_Prefix(Selected, Prefix);
+  Sinfo::Set_Selector_Name(Selected, Selector);
   Errout::Message_Node_1 = Selected;
   EXPECT_EQ(Expand("& is hidden", Use), "\"PKG.ITEM\" is hidden");
 
@@ -209,30 +209,30 @@ TEST_F(Diagnostics, TypeReferencesDescribeTheType) {
       Load("p.adb", "package P is\n   X : array (1 .. 2) of T;\n   type Rec is null record;\n",
            Casing::ALL_LOWER_CASE, Casing::MIXED_CASE);
   Entity_Id Integer = Make_Entity("integer", E_SIGNED_INTEGER_TYPE, Standard_Location);
-  Atree::Set_Node5(Integer, Integer);
+  Sinfo::Set_Etype(Integer, Integer);
   Entity_Id Rec = Make_Entity("rec", E_RECORD_TYPE, At(X, 3, 9));
-  Atree::Set_Node5(Rec, Rec);
+  Sinfo::Set_Etype(Rec, Rec);
   Entity_Id Priv = Make_Entity("rec", E_PRIVATE_TYPE, At(X, 3, 9));
   Entity_Id Object = Make_Entity("x", E_VARIABLE, At(X, 2, 4));
   Entity_Id Anonymous_Array = Make_Entity("T1b", E_ARRAY_TYPE, At(X, 2, 4));
   Atree::Set_Node19(Anonymous_Array, Object);
   Entity_Id Internal_Subtype = Make_Entity("T2s", E_SIGNED_INTEGER_SUBTYPE, At(X, 3, 4));
-  Atree::Set_Node5(Internal_Subtype, Integer);
+  Sinfo::Set_Etype(Internal_Subtype, Integer);
 
-  Stand::Standard_Void_Type = Make_Entity("void", 54, Standard_Location);
-  Stand::Standard_Exception_Type = Make_Entity("exception", 54, Standard_Location);
-  Stand::Any_Integer = Make_Entity("an integer type", 15, Standard_Location);
-  Stand::Universal_Real = Make_Entity("universal_real", 23, Standard_Location);
+  Standard_Entities::Standard_Void_Type = Make_Entity("void", 54, Standard_Location);
+  Standard_Entities::Standard_Exception_Type = Make_Entity("exception", 54, Standard_Location);
+  Standard_Entities::Any_Integer = Make_Entity("an integer type", 15, Standard_Location);
+  Standard_Entities::Universal_Real = Make_Entity("universal_real", 23, Standard_Location);
 
   struct Case {
     Entity_Id Type;
     const char *Expected;
   };
   const Case Cases[] = {
-      {Stand::Standard_Void_Type, "expected procedure name instead of function"},
-      {Stand::Standard_Exception_Type, "expected an exception"},
-      {Stand::Any_Integer, "expected an integer type"},
-      {Stand::Universal_Real, "expected type universal real"},
+      {Standard_Entities::Standard_Void_Type, "expected procedure name instead of function"},
+      {Standard_Entities::Standard_Exception_Type, "expected an exception"},
+      {Standard_Entities::Any_Integer, "expected an integer type"},
+      {Standard_Entities::Universal_Real, "expected type universal real"},
       {Anonymous_Array, "expected type of \"X\" declared at line 2"},
       {Integer, "expected type \"Standard.Integer\""},
       {Rec, "expected type \"Rec\" defined at line 3"},
@@ -249,14 +249,14 @@ TEST_F(Diagnostics, TypeReferencesDescribeTheType) {
 TEST_F(Diagnostics, InternallyNamedTypesAreDescribedByHowTheyWereMade) {
   Source_File_Index X = Load("p.adb", "package P is\n   type Rec is null record;\n");
   Entity_Id Rec = Make_Entity("rec", E_RECORD_TYPE, At(X, 2, 9));
-  Atree::Set_Node5(Rec, Rec);
+  Sinfo::Set_Etype(Rec, Rec);
   Entity_Id Access = Make_Entity("A1b", E_ACCESS_TYPE, At(X, 2, 4));
   Atree::Set_Node10(Access, Rec);
   Entity_Id Class_Wide = Make_Entity("C2b", E_CLASS_WIDE_TYPE, At(X, 2, 4));
-  Atree::Set_Node5(Class_Wide, Rec);
+  Sinfo::Set_Etype(Class_Wide, Rec);
   Node_Id Reference = Atree::New_Node(N_IDENTIFIER, At(X, 2, 4));
-  Atree::Set_Name1(Reference, Name("A1b"));
-  Atree::Set_Node4(Reference, Access);
+  Sinfo::Set_Chars(Reference, Name("A1b"));
+  Sinfo::Set_Entity(Reference, Access);
 
   struct Case {
     Node_Id N;
