@@ -98,8 +98,11 @@ void Main() {
       } catch (const Types::Assert_Failure &) {
         Compiler_Abort::Abort_Compiler("Assert_Failure");
       } catch (const Types::Constraint_Error &) {
+        // Only an assertion failure names the failed check in the box.
+        Types::Last_Assert_Message.clear();
         Compiler_Abort::Abort_Compiler("Constraint_Error");
       } catch (const Types::Program_Error &) {
+        Types::Last_Assert_Message.clear();
         Compiler_Abort::Abort_Compiler("Program_Error");
       } catch (const std::bad_alloc &) {
         // The output stays on standard error; the outer handler switches it
