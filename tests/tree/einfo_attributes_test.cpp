@@ -178,25 +178,20 @@ struct Row {
   bool Is_Flag;
   int Number;
   const char *Getter, *Setter, *Notes;
-  int32_t (*Get)(Entity_Id);
-  void (*Set)(Entity_Id, int32_t);
+  int32_t (*Field_Get)(Entity_Id);
+  void (*Field_Set)(Entity_Id, int32_t);
+  bool (*Flag_Get)(Entity_Id);
+  void (*Flag_Set)(Entity_Id, bool);
+  int32_t Get(Entity_Id E) const { return Is_Flag ? Flag_Get(E) : Field_Get(E); }
+  void Set(Entity_Id E, int32_t V) const { Is_Flag ? Flag_Set(E, V != 0) : Field_Set(E, V); }
 };
 
-#define FIELD(Name, F, Getter, Setter, Notes)                                                      \
-  {                                                                                                \
-#Name, false, F, Getter, Setter, Notes,                                                        \
-        [](Entity_Id E)                                                                            \
-             -> int32_t { return Einfo::Name(E); }, [](Entity_Id E,                                \
-                                                       int32_t V) { Einfo::Set_##Name(E, V); }     \
-  }
-#define FLAG(Name, F, Getter, Setter, Notes)                                                       \
-  {                                                                                                \
-#Name, true, F, Getter, Setter, Notes,                                                         \
-        [](Entity_Id E)                                                                            \
-             -> int32_t { return Einfo::Name(E); },                                                \
-                                                 [](Entity_Id E,                                   \
-                                                    int32_t V) { Einfo::Set_##Name(E, V != 0); }   \
-  }
+// clang-format off
+#define FIELD(Name, F, Getter, Setter, Notes) \
+  {#Name, false, F, Getter, Setter, Notes, &Einfo::Name, &Einfo::Set_##Name, nullptr, nullptr}
+#define FLAG(Name, F, Getter, Setter, Notes) \
+  {#Name, true, F, Getter, Setter, Notes, nullptr, nullptr, &Einfo::Name, &Einfo::Set_##Name}
+// clang-format on
 const Row Rows[] = {
     FIELD(Accept_Address, 6, "any", "any", ""),
     FIELD(Access_Disp_Table, 15, "any", "any",
@@ -492,8 +487,9 @@ const std::vector<Slot_Access> Field_Slots = [] {
 #define SLOT(F) T[F] = {&Atree::Field##F, &Atree::Set_Field##F};
   SLOT(6)
   SLOT(7)
-  SLOT(8) SLOT(9) SLOT(10) SLOT(11) SLOT(12) SLOT(13) SLOT(14) SLOT(15) SLOT(16) SLOT(17) SLOT(18)
-      SLOT(19) SLOT(20) SLOT(21) SLOT(22)
+  SLOT(8)
+  SLOT(9) SLOT(10) SLOT(11) SLOT(12) SLOT(13) SLOT(14) SLOT(15) SLOT(16) SLOT(17) SLOT(18) SLOT(19)
+      SLOT(20) SLOT(21) SLOT(22)
 #undef SLOT
           return T;
 }();
