@@ -71,17 +71,6 @@ namespace Cstand {
 void Create_Standard() {}
 } // namespace Cstand
 
-// Einfo: the parent of the defining name, past expanded names; no full views
-// yet.
-namespace Einfo {
-Node_Id Declaration_Node(Entity_Id E) {
-  Node_Id N = Atree::Parent(E);
-  while (Atree::Kind(N) == N_SELECTED_COMPONENT || Atree::Kind(N) == N_EXPANDED_NAME)
-    N = Atree::Parent(N);
-  return N;
-}
-} // namespace Einfo
-
 // Scn, Par, Sem, Inlining: nothing yet (never reached: Lib.Initialize
 // abandons every file).
 namespace Scn {

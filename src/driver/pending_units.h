@@ -82,12 +82,6 @@ extern Checks::Suppress_Flags Scope_Suppress;
 void Analyze_Unit(Node_Id N);
 } // namespace Sem
 
-// Entity attributes: the node that declares an entity (for an incomplete
-// type, its full view's), past any expanded name around the defining name.
-namespace Einfo {
-Node_Id Declaration_Node(Entity_Id E);
-} // namespace Einfo
-
 // Pending generic bodies and bodies inlined across units.
 namespace Inlining {
 void Instantiate_Bodies();

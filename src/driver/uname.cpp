@@ -6,6 +6,7 @@
 #include "source/casing.h"
 #include "source/sinput.h"
 #include "tree/atree.h"
+#include "tree/einfo.h"
 #include "tree/nlists.h"
 #include "tree/sinfo.h"
 

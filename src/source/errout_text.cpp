@@ -13,6 +13,7 @@
 #include "source/pending_errout_deps.h"
 #include "source/sinput.h"
 #include "tree/atree.h"
+#include "tree/einfo.h"
 #include "tree/sinfo.h"
 #include "tree/standard_entities.h"
 

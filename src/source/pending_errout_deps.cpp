@@ -1,7 +1,5 @@
 // Stand-ins for the units that the diagnostics read (see
-// pending_errout_deps.h). The entity queries read the kind numbers and
-// fields that the entity layout fixes, without the owner's kind checks; the
-// unit table knows no units.
+// pending_errout_deps.h). The unit table knows no units.
 #include "source/pending_errout_deps.h"
 
 #include "names/namet.h"
@@ -9,66 +7,6 @@
 #include "source/sinput.h"
 #include "tree/atree.h"
 #include "tree/sinfo.h"
-
-namespace Einfo {
-
-namespace {
-bool Kind_In(Entity_Id E, int First, int Last) {
-  int K = static_cast<int>(Atree::Ekind(E));
-  return K >= First && K <= Last;
-}
-} // namespace
-
-bool Is_Type(Entity_Id E) { return Kind_In(E, 13, 55); }
-bool Is_Access_Type(Entity_Id E) { return Kind_In(E, 25, 31); }
-bool Is_Array_Type(Entity_Id E) { return Kind_In(E, 32, 37); }
-bool Is_Class_Wide_Type(Entity_Id E) { return Kind_In(E, 38, 39); }
-bool Is_Private_Type(Entity_Id E) { return Kind_In(E, 42, 47); }
-
-Entity_Id Base_Type(Entity_Id E) {
-  switch (static_cast<int>(Atree::Ekind(E))) {
-  case 14:
-  case 16:
-  case 18:
-  case 20:
-  case 22:
-  case 24:
-  case 26:
-  case 33:
-  case 35:
-  case 36:
-  case 39:
-  case 41:
-  case 43:
-  case 45:
-  case 47:
-  case 51:
-  case 53:
-    return Sinfo::Etype(E);
-  case 49:
-    return Atree::Present(Sinfo::Etype(E)) ? Sinfo::Etype(E) : E;
-  default:
-    return E;
-  }
-}
-
-// The Etype chain from the base type, without the full-view stops.
-Entity_Id Root_Type(Entity_Id E) {
-  Entity_Id T = Base_Type(E);
-  if (static_cast<int>(Atree::Ekind(T)) == 38) return Sinfo::Etype(T);
-  for (int Steps = 0; Steps < 1000; Steps++) {
-    Entity_Id Up = Sinfo::Etype(T);
-    if (Up == T || Atree::No(Up)) break;
-    T = Up;
-  }
-  return T;
-}
-
-Entity_Id Directly_Designated_Type(Entity_Id E) { return Atree::Node10(E); }
-Node_Id Freeze_Node(Entity_Id E) { return Atree::Node18(E); }
-Node_Id Related_Array_Object(Entity_Id E) { return Atree::Node19(E); }
-
-} // namespace Einfo
 
 namespace Sem_Util {
 bool Is_Entity_Name(Node_Id N) {

@@ -9,20 +9,6 @@
 
 #include <cstdint>
 
-// Entity kind classes and the type attributes that describe a type.
-namespace Einfo {
-bool Is_Type(Entity_Id E);
-bool Is_Access_Type(Entity_Id E);
-bool Is_Array_Type(Entity_Id E);
-bool Is_Class_Wide_Type(Entity_Id E);
-bool Is_Private_Type(Entity_Id E);
-Entity_Id Base_Type(Entity_Id E);
-Entity_Id Root_Type(Entity_Id E);
-Entity_Id Directly_Designated_Type(Entity_Id E);
-Node_Id Freeze_Node(Entity_Id E);
-Node_Id Related_Array_Object(Entity_Id E);
-} // namespace Einfo
-
 // True for identifiers, expanded names, operator symbols and attribute
 // references that yield a type.
 namespace Sem_Util {

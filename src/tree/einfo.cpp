@@ -5,18 +5,19 @@
 #include "names/snames.h"
 #include "names/uintp.h"
 #include "tree/nlists.h"
+#include "tree/standard_entities.h"
 
 #include <array>
 
 namespace Einfo {
 
-// Fields of defining nodes and declarations, and the Standard entities.
-using Einfo_Deps::Chars;
-using Einfo_Deps::Etype;
-using Einfo_Deps::Homonym;
-using Einfo_Deps::Next_Entity;
-using Einfo_Deps::Scope;
-using Einfo_Deps::Standard_Entity;
+// The fields of defining nodes, and the entities of package Standard.
+using Sinfo::Chars;
+using Sinfo::Etype;
+using Sinfo::Homonym;
+using Sinfo::Next_Entity;
+using Sinfo::Scope;
+using Standard_Entities::Standard_Entity;
 
 const char *const Entity_Kind_Images[Entity_Kind_Count] = {
 #define ENTITY_KIND(Name) #Name,
@@ -59,7 +60,7 @@ void Check_Setter_Notes(Entity_Id E, Notes N, Atree::Field_Value Val) {
 
 Entity_Id Entry_Index_Type(Entity_Id E) {
   pragma_Assert(Atree::Ekind(E) == E_ENTRY_FAMILY);
-  return Etype(Einfo_Deps::Discrete_Subtype_Definition(Atree::Parent(E)));
+  return Etype(Sinfo::Discrete_Subtype_Definition(Atree::Parent(E)));
 }
 
 // ---------------------------------------------------------------------------
@@ -104,17 +105,17 @@ Entity_Id Underlying_Root_Type(Entity_Id E) {
 }
 
 Entity_Id First_Subtype(Entity_Id E) {
-  using namespace Einfo_Deps;
+  using namespace Standard_Entities;
   Entity_Id B = Base_Type(E);
   Node_Id F = Freeze_Node(B);
   if (F != Empty) {
-    Entity_Id Link = First_Subtype_Link(F);
+    Entity_Id Link = Sinfo::First_Subtype_Link(F);
     return Link != Empty ? Link : B;
   }
   // The predefined integer types get no freeze node: name them by hand.
-  static constexpr Standard_Entity_Read Integers[] = {
+  static constexpr Standard_Entity_Type Integers[] = {
       S_INTEGER, S_LONG_INTEGER, S_SHORT_SHORT_INTEGER, S_SHORT_INTEGER, S_LONG_LONG_INTEGER};
-  for (Standard_Entity_Read S : Integers) {
+  for (Standard_Entity_Type S : Integers) {
     Entity_Id Std = Standard_Entity[S];
     if (Std != Empty && Base_Type(Std) == B) return Std;
   }
@@ -125,10 +126,9 @@ Entity_Id Ancestor_Subtype(Entity_Id E) {
   if (Is_First_Subtype(E) || Base_Type(E) == E) return Empty;
   Node_Id D = Declaration_Node(E);
   if (Atree::Kind(D) != N_SUBTYPE_DECLARATION) return Empty;
-  Node_Id I = Einfo_Deps::Subtype_Indication(D);
-  if (Atree::Kind(I) == N_SUBTYPE_INDICATION)
-    return Einfo_Deps::Entity(Einfo_Deps::Subtype_Mark(I));
-  return Einfo_Deps::Entity(I);
+  Node_Id I = Sinfo::Subtype_Indication(D);
+  if (Atree::Kind(I) == N_SUBTYPE_INDICATION) return Sinfo::Entity(Sinfo::Subtype_Mark(I));
+  return Sinfo::Entity(I);
 }
 
 Entity_Kind Subtype_Kind(Entity_Kind K) {
@@ -210,7 +210,9 @@ bool Is_Derived_Type(Entity_Id E) {
   return B != R && !Is_Generic_Type(E) && !Is_Class_Wide_Type(E);
 }
 
-bool Is_Boolean_Type(Entity_Id E) { return Root_Type(E) == Standard_Entity[Einfo_Deps::S_BOOLEAN]; }
+bool Is_Boolean_Type(Entity_Id E) {
+  return Root_Type(E) == Standard_Entity[Standard_Entities::S_BOOLEAN];
+}
 
 bool Is_String_Type(Entity_Id E) {
   Entity_Kind K = Atree::Ekind(E);
@@ -235,15 +237,14 @@ namespace {
 // indication, or the node itself.
 Node_Id Scalar_Range_Bounds(Entity_Id E) {
   Node_Id R = Scalar_Range(E);
-  if (Atree::Kind(R) == N_SUBTYPE_INDICATION)
-    return Einfo_Deps::Range_Expression(Einfo_Deps::Constraint(R));
+  if (Atree::Kind(R) == N_SUBTYPE_INDICATION) return Sinfo::Range_Expression(Sinfo::Constraint(R));
   return R;
 }
 
 } // namespace
 
-Node_Id Type_Low_Bound(Entity_Id E) { return Einfo_Deps::Low_Bound(Scalar_Range_Bounds(E)); }
-Node_Id Type_High_Bound(Entity_Id E) { return Einfo_Deps::High_Bound(Scalar_Range_Bounds(E)); }
+Node_Id Type_Low_Bound(Entity_Id E) { return Sinfo::Low_Bound(Scalar_Range_Bounds(E)); }
+Node_Id Type_High_Bound(Entity_Id E) { return Sinfo::High_Bound(Scalar_Range_Bounds(E)); }
 
 Uint Effective_Size(Entity_Id E) {
   if (Is_Discrete_Or_Fixed_Point_Type(E)) return RM_Size(E);
@@ -340,7 +341,7 @@ bool Is_Indefinite_Subtype(Entity_Id E) {
 
 bool Is_Indefinite_Result_Type(Entity_Id E) {
   Entity_Id U = Underlying_Type(E);
-  if (U == Empty || U == Einfo_Deps::Standard_Void_Type) return false;
+  if (U == Empty || U == Standard_Entities::Standard_Void_Type) return false;
   pragma_Assert(Is_Type(U));
   if (!Size_Known_At_Compile_Time(U)) return true;
   Entity_Kind K = Atree::Ekind(U);
@@ -378,11 +379,11 @@ Entity_Id Tag_Component(Entity_Id E) {
 void Append_Entity(Entity_Id E, Entity_Id S) {
   Entity_Id Last = Last_Entity(S);
   if (Last != Empty)
-    Einfo_Deps::Set_Next_Entity(Last, E);
+    Sinfo::Set_Next_Entity(Last, E);
   else
     Set_First_Entity(S, E);
-  Einfo_Deps::Set_Next_Entity(E, Empty);
-  Einfo_Deps::Set_Scope(E, S);
+  Sinfo::Set_Next_Entity(E, Empty);
+  Sinfo::Set_Scope(E, S);
   Set_Last_Entity(S, E);
 }
 
@@ -507,9 +508,9 @@ Node_Id Constant_Value(Entity_Id E) {
   Node_Id D = Declaration_Node(E);
   if (D == Empty) return Empty;
   if (Atree::Kind(D) == N_OBJECT_RENAMING_DECLARATION) return Renamed_Object(E);
-  Node_Id Value = Einfo_Deps::Expression(D);
+  Node_Id Value = Sinfo::Expression(D);
   if (Value != Empty) return Value;
-  if (Full_View(E) != Empty) return Einfo_Deps::Expression(Atree::Parent(Full_View(E)));
+  if (Full_View(E) != Empty) return Sinfo::Expression(Atree::Parent(Full_View(E)));
   return Empty;
 }
 
@@ -528,7 +529,7 @@ bool Is_Dynamic_Scope(Entity_Id E) {
 
 Entity_Id Enclosing_Dynamic_Scope(Entity_Id E) {
   Entity_Id S = Scope(E);
-  while (S != Standard_Entity[Einfo_Deps::S_STANDARD] && !Is_Dynamic_Scope(S))
+  while (S != Standard_Entity[Standard_Entities::S_STANDARD] && !Is_Dynamic_Scope(S))
     S = Scope(S);
   return S;
 }

@@ -24,7 +24,7 @@
 #include "driver/types.h"
 #include "tree/atree.h"
 #include "tree/node_kinds.h"
-#include "tree/pending_einfo_deps.h"
+#include "tree/sinfo.h"
 
 #include <cstdint>
 #include <string_view>
@@ -130,9 +130,9 @@ constexpr bool Is_Subtype_Kind(Entity_Kind K) {
 // when it has one, and the entity itself for every other kind.
 inline Entity_Id Base_Type(Entity_Id E) {
   Entity_Kind K = Atree::Ekind(E);
-  if (Is_Subtype_Kind(K)) return Einfo_Deps::Etype(E);
+  if (Is_Subtype_Kind(K)) return Sinfo::Etype(E);
   if (K == E_INCOMPLETE_TYPE) {
-    Entity_Id T = Einfo_Deps::Etype(E);
+    Entity_Id T = Sinfo::Etype(E);
     return T != Empty ? T : E;
   }
   return E;

@@ -161,7 +161,7 @@ TEST_F(Fresh_Entities, EntryIndexTypeIsTheTypeOfTheFamilyDefinition) {
   Node_Id Definition = Atree::New_Node(N_IDENTIFIER, No_Location);
   Set_Etype(Definition, Index);
   Node_Id Declaration = Atree::New_Node(N_ENTRY_DECLARATION, No_Location);
-  Atree::Set_Node4(Declaration, Definition); // Discrete_Subtype_Definition
+  Sinfo::Set_Discrete_Subtype_Definition(Declaration, Definition);
   Entity_Id Family = New_Entity(E_ENTRY_FAMILY);
   Atree::Set_Parent(Family, Declaration);
   EXPECT_EQ(Einfo::Entry_Index_Type(Family), Index);
@@ -488,8 +488,9 @@ const std::vector<Slot_Access> Field_Slots = [] {
   SLOT(6)
   SLOT(7)
   SLOT(8)
-  SLOT(9) SLOT(10) SLOT(11) SLOT(12) SLOT(13) SLOT(14) SLOT(15) SLOT(16) SLOT(17) SLOT(18) SLOT(19)
-      SLOT(20) SLOT(21) SLOT(22)
+  SLOT(9)
+  SLOT(10) SLOT(11) SLOT(12) SLOT(13) SLOT(14) SLOT(15) SLOT(16) SLOT(17) SLOT(18) SLOT(19) SLOT(20)
+      SLOT(21) SLOT(22)
 #undef SLOT
           return T;
 }();

@@ -1,13 +1,14 @@
 // Shared set-up of the entity tests: a fresh node table with the names, the
 // preset names and the universal integers started, and helpers that build
-// entities and write the fields of their defining nodes by slot number.
+// entities and chains of entities.
 #pragma once
 
 #include "names/namet.h"
 #include "names/snames.h"
 #include "names/uintp.h"
 #include "tree/einfo.h"
-#include "tree/pending_einfo_deps.h"
+#include "tree/sinfo.h"
+#include "tree/standard_entities.h"
 #include "tree_fixture.h"
 
 #include <initializer_list>
@@ -25,9 +26,9 @@ struct Fresh_Entities : Tree_Test::Fresh_Tree {
   }
   void TearDown() override { Clear_Standard(); }
   static void Clear_Standard() {
-    for (Entity_Id &S : Einfo_Deps::Standard_Entity)
+    for (Entity_Id &S : Standard_Entities::Standard_Entity)
       S = Empty;
-    Einfo_Deps::Standard_Void_Type = Empty;
+    Standard_Entities::Standard_Void_Type = Empty;
   }
 };
 
@@ -36,13 +37,11 @@ inline Name_Id Name(std::string_view Text) {
   return Namet::Find_Name();
 }
 
-// The fields of a defining node: Chars (Field1), Next_Entity (Field2), Scope
-// (Field3), Homonym (Field4), Etype (Field5).
-inline void Set_Chars(Node_Id N, Name_Id V) { Atree::Set_Name1(N, V); }
-inline void Set_Next_Entity(Node_Id N, Node_Id V) { Atree::Set_Node2(N, V); }
-inline void Set_Scope(Node_Id N, Node_Id V) { Atree::Set_Node3(N, V); }
-inline void Set_Homonym(Node_Id N, Node_Id V) { Atree::Set_Node4(N, V); }
-inline void Set_Etype(Node_Id N, Node_Id V) { Atree::Set_Node5(N, V); }
+using Sinfo::Set_Chars;
+using Sinfo::Set_Etype;
+using Sinfo::Set_Homonym;
+using Sinfo::Set_Next_Entity;
+using Sinfo::Set_Scope;
 
 // A new defining identifier of entity kind K.
 inline Entity_Id New_Entity(Entity_Kind K, std::string_view Chars = {}) {
@@ -71,13 +70,13 @@ inline void Set_Chain(Entity_Id Scope, std::initializer_list<Entity_Id> Members)
   Entity_Id Previous = Empty;
   for (Entity_Id M : Members) {
     if (Previous == Empty)
-      Atree::Set_Node9(Scope, M); // First_Entity
+      Einfo::Set_First_Entity(Scope, M);
     else
       Set_Next_Entity(Previous, M);
     Set_Scope(M, Scope);
     Previous = M;
   }
-  Atree::Set_Node10(Scope, Previous); // Last_Entity
+  Einfo::Set_Last_Entity(Scope, Previous);
 }
 
 // A node with a defining kind but without extension slots, as Extend_Node

@@ -38,8 +38,8 @@ TEST_F(Printout, DiscreteTypes) {
   Node_Id Range = Atree::New_Node(N_RANGE, No_Location);
   Node_Id Low = Atree::New_Node(N_INTEGER_LITERAL, No_Location);
   Node_Id High = Atree::New_Node(N_INTEGER_LITERAL, No_Location);
-  Atree::Set_Node1(Range, Low);  // Low_Bound
-  Atree::Set_Node2(Range, High); // High_Bound
+  Sinfo::Set_Low_Bound(Range, Low);
+  Sinfo::Set_High_Bound(Range, High);
   Entity_Id S = New_Subtype(E_ENUMERATION_SUBTYPE, T, "small");
   Set_Scalar_Range(S, Range);
   EXPECT_EQ(Info(S), Head(S, "small", "ENUMERATION_SUBTYPE ", T, "count") +

@@ -13,14 +13,13 @@ namespace {
 
 using Fresh = Fresh_Entities;
 
-// Fields of the declaration and name nodes, by slot.
-void Set_Entity(Node_Id N, Entity_Id V) { Atree::Set_Node4(N, V); }
-void Set_Subtype_Indication(Node_Id N, Node_Id V) { Atree::Set_Node5(N, V); }
-void Set_Subtype_Mark(Node_Id N, Node_Id V) { Atree::Set_Node4(N, V); }
-void Set_Constraint(Node_Id N, Node_Id V) { Atree::Set_Node3(N, V); }
-void Set_Range_Expression(Node_Id N, Node_Id V) { Atree::Set_Node4(N, V); }
-void Set_Expression(Node_Id N, Node_Id V) { Atree::Set_Node3(N, V); }
-void Set_First_Subtype_Link(Node_Id N, Node_Id V) { Atree::Set_Node5(N, V); }
+using Sinfo::Set_Constraint;
+using Sinfo::Set_Entity;
+using Sinfo::Set_Expression;
+using Sinfo::Set_First_Subtype_Link;
+using Sinfo::Set_Range_Expression;
+using Sinfo::Set_Subtype_Indication;
+using Sinfo::Set_Subtype_Mark;
 
 Node_Id New_Node(Node_Kind K) { return Atree::New_Node(K, No_Location); }
 
@@ -35,8 +34,8 @@ Node_Id Mark_Of(Entity_Id E) {
 Node_Id New_Range(Node_Id *Low = nullptr, Node_Id *High = nullptr) {
   Node_Id R = New_Node(N_RANGE);
   Node_Id L = New_Node(N_INTEGER_LITERAL), H = New_Node(N_INTEGER_LITERAL);
-  Atree::Set_Node1(R, L); // Low_Bound
-  Atree::Set_Node2(R, H); // High_Bound
+  Sinfo::Set_Low_Bound(R, L);
+  Sinfo::Set_High_Bound(R, H);
   if (Low) *Low = L;
   if (High) *High = H;
   return R;
@@ -124,7 +123,7 @@ TEST_F(Fresh, UnderlyingRootType) {
 }
 
 TEST_F(Fresh, FirstSubtype) {
-  using namespace Einfo_Deps;
+  using namespace Standard_Entities;
   Entity_Id Base = New_Type(E_RECORD_TYPE);
   Entity_Id First = New_Subtype(E_RECORD_SUBTYPE, Base);
   Entity_Id Later = New_Subtype(E_RECORD_SUBTYPE, Base);
@@ -235,7 +234,7 @@ TEST_F(Fresh, DesignatedType) {
 
 TEST_F(Fresh, DerivedAndBooleanTypes) {
   Entity_Id Boolean = New_Type(E_ENUMERATION_TYPE);
-  Einfo_Deps::Standard_Entity[Einfo_Deps::S_BOOLEAN] = Boolean;
+  Standard_Entities::Standard_Entity[Standard_Entities::S_BOOLEAN] = Boolean;
   Entity_Id New_Boolean = New_Subtype(E_ENUMERATION_TYPE, Boolean);
   Entity_Id Sub = New_Subtype(E_ENUMERATION_SUBTYPE, New_Boolean);
   EXPECT_TRUE(Is_Boolean_Type(Sub));
@@ -452,7 +451,7 @@ TEST_F(Types_Fixture, IndefiniteResultTypes) {
     return T;
   };
   Entity_Id Void = New_Type(E_VOID);
-  Einfo_Deps::Standard_Void_Type = Void;
+  Standard_Entities::Standard_Void_Type = Void;
   Entity_Id Tagged = Known(New_Type(E_RECORD_TYPE));
   Set_Is_Tagged_Type(Tagged, true);
   Entity_Id Discriminated = Known(New_Type(E_RECORD_TYPE));
@@ -744,7 +743,7 @@ TEST_F(Fresh, ConstantValue) {
 
 TEST_F(Fresh, DynamicScopes) {
   Entity_Id Standard = New_Entity(E_PACKAGE);
-  Einfo_Deps::Standard_Entity[Einfo_Deps::S_STANDARD] = Standard;
+  Standard_Entities::Standard_Entity[Standard_Entities::S_STANDARD] = Standard;
   auto Inside = [](Entity_Kind K, Entity_Id Scope) {
     Entity_Id E = New_Entity(K);
     Set_Scope(E, Scope);
