@@ -112,7 +112,8 @@ Entity_Id First_Subtype(Entity_Id E) {
     Entity_Id Link = Sinfo::First_Subtype_Link(F);
     return Link != Empty ? Link : B;
   }
-  // The predefined integer types get no freeze node: name them by hand.
+  // The predefined integer types get no freeze node: name them by hand. An
+  // entry is Empty until package Standard is built, and names no type then.
   static constexpr Standard_Entity_Type Integers[] = {
       S_INTEGER, S_LONG_INTEGER, S_SHORT_SHORT_INTEGER, S_SHORT_INTEGER, S_LONG_LONG_INTEGER};
   for (Standard_Entity_Type S : Integers) {
