@@ -2,7 +2,9 @@
 
 #include "driver/compiler_abort.h"
 #include "driver/debug.h"
+#include "driver/features.h"
 #include "driver/front_end.h"
+#include "driver/lib.h"
 #include "driver/options.h"
 #include "driver/osint.h"
 #include "driver/output.h"
@@ -36,6 +38,8 @@ void Start_Up_Units() {
   Elists::Elaborate_Body();
   Sinput::Initialize();
   Errout::Elaborate_Body();
+  Lib::Elaborate_Body();
+  Features::Elaborate_Body();
 }
 
 namespace {

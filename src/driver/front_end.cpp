@@ -2,6 +2,7 @@
 
 #include "driver/debug.h"
 #include "driver/fname.h"
+#include "driver/lib.h"
 #include "driver/options.h"
 #include "driver/output.h"
 #include "driver/pending_units.h"

@@ -63,6 +63,14 @@ bool Read_All(int Fd, std::string &Into) {
   }
 }
 
+int64_t Read_Some(int Fd, char *Into, size_t Max) {
+  for (;;) {
+    ssize_t Got = ::read(Fd, Into, Max);
+    if (Got < 0 && errno == EINTR) continue;
+    return Got;
+  }
+}
+
 int Create_File_Below(std::string_view Dir, std::string_view Relative_Name) {
   if (Relative_Name.empty() || Relative_Name.front() == '/' ||
       Relative_Name.find('\0') != std::string_view::npos ||

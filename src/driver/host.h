@@ -36,6 +36,10 @@ bool Write_All(int Fd, const char *Data, size_t Length);
 // then holding what was read before it.
 bool Read_All(int Fd, std::string &Into);
 
+// Reads at most Max bytes from Fd into Into, retrying after interruptions;
+// returns the count read, 0 at the end of the stream, -1 on a read error.
+int64_t Read_Some(int Fd, char *Into, size_t Max);
+
 // Creates (or empties) the file Relative_Name below the directory Dir (the
 // current directory when Dir is empty) for writing, permissions 0600 for a
 // new file, and returns its descriptor, or -1. No symbolic link is followed,

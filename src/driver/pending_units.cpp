@@ -1,18 +1,14 @@
 // Stand-ins for units that are not built yet. They keep no state beyond what
-// the driver needs to end a run visibly: a main file is taken from the
-// command line and then reported as not handled yet, and the file is
-// abandoned (exit status 1), so no run passes for a success.
+// the driver needs to end a run visibly: the main file is loaded, the parser
+// reports that it is not handled yet, and the file is abandoned (exit status
+// 1), so no run passes for a success.
 #include "driver/pending_units.h"
 
-#include "driver/osint.h"
 #include "driver/output.h"
+#include "source/errout.h"
+#include "source/scanned_unit.h"
+#include "source/sinput.h"
 #include "tree/atree.h"
-
-// Features: nothing is recorded.
-namespace Features {
-void Start_Recording() {}
-void Report_Features() {}
-} // namespace Features
 
 // Xref: nothing is collected or written.
 namespace Xref {
@@ -40,29 +36,6 @@ namespace Rtsfind {
 void Initialize() {}
 } // namespace Rtsfind
 
-// Lib: takes the next main file name (which also reports a name without a
-// file part), then says that loading is not handled yet and abandons the
-// file.
-namespace Lib {
-namespace {
-Name_Id Main_File_Name = No_Name;
-} // namespace
-void Initialize() {
-  Main_File_Name = Osint::Next_Main_Source();
-  Output::Set_Standard_Error();
-  Output::Write_String("loading of main source files not implemented yet");
-  Output::Write_Newline();
-  Output::Set_Standard_Output();
-  throw Types::Unrecoverable_Error{};
-}
-Node_Id Cunit(Unit_Number) { return Empty; }
-Name_Id Unit_File_Name(Unit_Number) { return Main_File_Name; }
-Source_File_Index Source_Index(Unit_Number) { return No_Source_File; }
-void Set_Loading(Unit_Number, bool) {}
-bool Fatal_Error(Unit_Number) { return true; }
-void List_Units() {}
-} // namespace Lib
-
 // Sem_Ch8, Cstand: nothing yet.
 namespace Sem_Ch8 {
 void Init_Undefined_References() {}
@@ -71,14 +44,27 @@ namespace Cstand {
 void Create_Standard() {}
 } // namespace Cstand
 
-// Scn, Par, Sem, Inlining: nothing yet (never reached: Lib.Initialize
-// abandons every file).
+// Scn: makes the unit's file the current source file, as the scanner will,
+// so that what follows reads the right file; nothing is scanned.
 namespace Scn {
-void Initialize_Scanner(Unit_Number, Source_File_Index) {}
+void Initialize_Scanner(Unit_Number Unit, Source_File_Index Index) {
+  Scanned_Unit = Unit;
+  Sinput::Current_Source_File = Index;
+  Sinput::Current_Source_Text = Sinput::Source_Text(Index);
+}
 } // namespace Scn
+
+// Par: posts at the start of the file that parsing is not handled yet, which
+// marks the unit as failed and ends the run with errors.
 namespace Par {
-void Par(bool) {}
+void Par(bool) {
+  Errout::Compiler_State = Errout::PARSING;
+  Errout::Post_Message("parsing of source files not implemented yet",
+                       Sinput::Source_First(Sinput::Current_Source_File));
+}
 } // namespace Par
+
+// Sem, Inlining: nothing yet (never reached: the main unit has an error).
 namespace Sem {
 Checks::Suppress_Flags Scope_Suppress;
 void Analyze_Unit(Node_Id) {}

@@ -10,12 +10,6 @@
 
 #include <string_view>
 
-// Ada 95 feature log of -x9.
-namespace Features {
-void Start_Recording();
-void Report_Features();
-} // namespace Features
-
 // Cross-reference: flags from the -x switches, collection per main file,
 // output at the end of the run.
 namespace Xref {
@@ -43,18 +37,6 @@ void Source_Dump();
 namespace Rtsfind {
 void Initialize();
 }
-
-// Unit table: unit 0 is the main file, taken and loaded by Initialize.
-namespace Lib {
-void Initialize();
-Node_Id Cunit(Unit_Number U);
-Name_Id Unit_File_Name(Unit_Number U);
-Source_File_Index Source_Index(Unit_Number U);
-void Set_Loading(Unit_Number U, bool Value);
-bool Fatal_Error(Unit_Number U);
-// Writes the table of units (-u).
-void List_Units();
-} // namespace Lib
 
 // Table of undefined names already reported.
 namespace Sem_Ch8 {

@@ -1,5 +1,6 @@
 #include "driver/uname.h"
 
+#include "driver/lib.h"
 #include "driver/output.h"
 #include "driver/pending_units.h"
 #include "names/namet.h"

@@ -2,6 +2,7 @@
 
 #include "driver/debug.h"
 #include "driver/output.h"
+#include "driver/tree_io.h"
 #include "source/wide_chars.h"
 
 #include <cstring>
@@ -484,5 +485,17 @@ int32_t Name_Count() { return Name_Entries.Last() - (First_Name_Id - 1); }
 const char *Name_Chars_Address() { return Name_Chars.First_Element(); }
 
 const Name_Entry *Name_Entries_Address() { return Name_Entries.First_Element(); }
+
+void Tree_Write() {
+  Name_Chars.Tree_Write();
+  Name_Entries.Tree_Write();
+  Tree_IO::Tree_Write_Data(Hash_Table, static_cast<int32_t>(sizeof Hash_Table));
+}
+
+void Tree_Read() {
+  Name_Chars.Tree_Read();
+  Name_Entries.Tree_Read();
+  Tree_IO::Tree_Read_Data(Hash_Table, static_cast<int32_t>(sizeof Hash_Table));
+}
 
 } // namespace Namet

@@ -178,6 +178,12 @@ void Write_Name_Decoded(Name_Id Id);
 // average number of probes for a lookup.
 void Write_Hash_Statistics();
 
+// The tree file's section of the names table: Name_Chars, Name_Entries,
+// then the heads of the hash chains as one block. Tree_Read takes back what
+// Tree_Write wrote.
+void Tree_Write();
+void Tree_Read();
+
 // The number of entries.
 int32_t Name_Count();
 

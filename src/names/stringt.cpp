@@ -151,4 +151,14 @@ const uint16_t *String_Chars_Address() { return String_Chars.First_Element(); }
 
 const String_Entry *Strings_Address() { return Strings.First_Element(); }
 
+void Tree_Write() {
+  String_Chars.Tree_Write();
+  Strings.Tree_Write();
+}
+
+void Tree_Read() {
+  String_Chars.Tree_Read();
+  Strings.Tree_Read();
+}
+
 } // namespace Stringt

@@ -33,6 +33,11 @@ extern Growable_Table<String_Entry, String_Id, 400'000'001, 500, 150> Strings;
 // Empties both tables. Called once per run after the preset names.
 void Initialize();
 
+// The tree file's section of the string table: String_Chars, then Strings.
+// Tree_Read takes back what Tree_Write wrote.
+void Tree_Write();
+void Tree_Read();
+
 // Opens a new, empty string.
 void Start_String();
 

@@ -4,6 +4,7 @@
 #include "source/errout.h"
 
 #include "driver/debug.h"
+#include "driver/lib.h"
 #include "driver/options.h"
 #include "driver/output.h"
 #include "names/namet.h"

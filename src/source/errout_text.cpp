@@ -2,6 +2,7 @@
 #include "source/errout.h"
 
 #include "driver/fname.h"
+#include "driver/lib.h"
 #include "driver/options.h"
 #include "driver/pending_units.h"
 #include "driver/uname.h"

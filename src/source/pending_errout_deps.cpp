@@ -1,5 +1,5 @@
 // Stand-ins for the units that the diagnostics read (see
-// pending_errout_deps.h). The unit table knows no units.
+// pending_errout_deps.h).
 #include "source/pending_errout_deps.h"
 
 #include "names/namet.h"
@@ -33,16 +33,3 @@ Entity_Id Any_Access = Empty, Any_Boolean = Empty, Any_Character = Empty, Any_Co
 Entity_Id Standard_Exception_Type = Empty;
 Entity_Id Universal_Integer = Empty, Universal_Real = Empty, Universal_Fixed = Empty;
 } // namespace Standard_Entities
-
-namespace Pending_Errout_Deps {
-int32_t Fatal_Error_Marks = 0;
-}
-
-namespace Lib {
-Unit_Number Get_Source_Unit(Source_Location Loc) {
-  Sinput::Get_Source_File_Index(Loc); // a location outside every file is refused
-  return Main_Unit;
-}
-Name_Id Unit_Name(Unit_Number) { return No_Name; }
-void Set_Fatal_Error(Unit_Number) { Pending_Errout_Deps::Fatal_Error_Marks++; }
-} // namespace Lib

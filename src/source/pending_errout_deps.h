@@ -25,17 +25,3 @@ extern Entity_Id Any_Access, Any_Boolean, Any_Character, Any_Composite, Any_Disc
 extern Entity_Id Standard_Exception_Type;
 extern Entity_Id Universal_Integer, Universal_Real, Universal_Fixed;
 } // namespace Standard_Entities
-
-// Unit table: the unit of a location, the unit name, the fatal-error mark.
-namespace Lib {
-// The first unit whose source file holds Loc; Main_Unit when none does.
-Unit_Number Get_Source_Unit(Source_Location Loc);
-Name_Id Unit_Name(Unit_Number U);
-void Set_Fatal_Error(Unit_Number U);
-} // namespace Lib
-
-// Only for the tests of this tree until the unit table exists: the number of
-// calls of the stand-in Lib.Set_Fatal_Error.
-namespace Pending_Errout_Deps {
-extern int32_t Fatal_Error_Marks;
-}

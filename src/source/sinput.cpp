@@ -3,6 +3,7 @@
 #include "driver/debug.h"
 #include "driver/osint.h"
 #include "driver/output.h"
+#include "driver/tree_io.h"
 #include "names/namet.h"
 #include "tree/atree.h"
 
@@ -82,11 +83,10 @@ Physical_Line_Number Line_Of(Source_File_Index Owner, Source_Location Q) {
   return std::max<int32_t>(1, static_cast<int32_t>(After - Lines) - 1);
 }
 
-} // namespace
-
-void Initialize() {
-  // Texts and line tables belong to the files read from disk; copies only
-  // view them.
+// Gives back the texts and line tables, which belong to the files read from
+// disk (copies only view them), and forgets the current file and the
+// lookups. The table itself is left as it is.
+void Release_Entries() {
   for (Source_File_Index X = 1; X <= Source_File.Last(); X++) {
     Source_File_Record &R = Source_File[X];
     if (R.Template == No_Source_File) {
@@ -94,13 +94,19 @@ void Initialize() {
       delete[] R.Lines_Table;
     }
   }
-  Source_File.Init();
   Current_Source_File = No_Source_File;
   Current_Source_Text = {};
   Cache_Low = 1;
   Cache_High = 0;
   Cache_Index = No_Source_File;
   Loaded_Files.clear();
+}
+
+} // namespace
+
+void Initialize() {
+  Release_Entries();
+  Source_File.Init();
 }
 
 // --- Loading and copies -----------------------------------------------------------
@@ -312,6 +318,57 @@ void Write_Time_Stamp(Source_File_Index X) {
   Pair(8);
   Output::Write_Char(':');
   Pair(10);
+}
+
+// --- Tree file -----------------------------------------------------------------------
+
+void Tree_Write() {
+  Source_File.Tree_Write();
+  for (Source_File_Index X = 1; X <= Source_File.Last(); X++) {
+    const Source_File_Record &R = Source_File[X];
+    if (R.Instantiation != No_Location) continue;
+    for (int32_t J = 1; J <= R.Last_Source_Line; J++)
+      Tree_IO::Tree_Write_Int(R.Lines_Table[J]);
+    Tree_IO::Tree_Write_Data(R.Text_Start, R.Source_Last - R.Source_First + 1);
+  }
+}
+
+void Tree_Read() {
+  Release_Entries();
+  Source_File.Tree_Read();
+  // The pointers read are those of the writing run: none is kept, so that
+  // an entry left unfilled by a malformed file holds nothing to give back.
+  for (Source_File_Index X = 1; X <= Source_File.Last(); X++) {
+    Source_File_Record &R = Source_File[X];
+    R.Text_Start = nullptr;
+    R.Lines_Table = nullptr;
+    R.Lines_Table_Max = 0;
+    if ((R.Instantiation == No_Location) != (R.Template == No_Source_File))
+      R.Template = No_Source_File;
+  }
+  for (Source_File_Index X = 1; X <= Source_File.Last(); X++) {
+    Source_File_Record &R = Source_File[X];
+    if (R.Template != No_Source_File) {
+      // A copy views the text and line table of its template, an earlier
+      // entry.
+      if (R.Template >= X || R.Instantiation == No_Location) throw Tree_IO::Tree_Format_Error{};
+      R.Text_Start = Source_File[R.Template].Text_Start;
+      R.Lines_Owner = Source_File[R.Template].Lines_Owner;
+      continue;
+    }
+    if (R.Instantiation != No_Location || R.Last_Source_Line < 1 ||
+        R.Source_Last < R.Source_First)
+      throw Tree_IO::Tree_Format_Error{};
+    R.Lines_Owner = X;
+    R.Lines_Table = New_Lines_Table(R.Last_Source_Line);
+    R.Lines_Table_Max = R.Last_Source_Line;
+    for (int32_t J = 1; J <= R.Last_Source_Line; J++)
+      R.Lines_Table[J] = Tree_IO::Tree_Read_Int();
+    char *Text = new char[static_cast<size_t>(R.Source_Last - R.Source_First) + 1];
+    R.Text_Start = Text;
+    Tree_IO::Tree_Read_Data(Text, R.Source_Last - R.Source_First + 1);
+    Loaded_Files.emplace(Name_Text(R.Full_File_Name), X);
+  }
 }
 
 } // namespace Sinput

@@ -152,6 +152,15 @@ void Write_Location(Source_Location P);
 // the others in the 2000s). No line end.
 void Write_Time_Stamp(Source_File_Index X);
 
+// --- Tree file --------------------------------------------------------------------------
+
+// The table as stored, then for each file read from disk its line starts
+// 1 .. Last_Source_Line as integers and its text as one block. Tree_Read
+// takes back what Tree_Write wrote, giving each file a new text and line
+// table and each instantiation copy its template's.
+void Tree_Write();
+void Tree_Read();
+
 // --- Fields (no range check) -------------------------------------------------------
 
 inline Name_Id File_Name(Source_File_Index X) { return Source_File[X].File_Name; }

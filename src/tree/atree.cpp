@@ -2,6 +2,7 @@
 
 #include "driver/debug.h"
 #include "driver/output.h"
+#include "driver/tree_io.h"
 #include "source/sinput.h"
 #include "tree/nlists.h"
 
@@ -226,5 +227,18 @@ Node_Id Parent_Of_List_Member(Node_Id N) {
 }
 
 void Reset_Parent_Cache() { Parent_Cache_Key = Empty; }
+
+void Tree_Write() {
+  Tree_IO::Tree_Write_Int(Node_Count_Value);
+  Nodes.Tree_Write();
+  Orig_Nodes.Tree_Write();
+}
+
+void Tree_Read() {
+  Node_Count_Value = Tree_IO::Tree_Read_Int();
+  Nodes.Tree_Read();
+  Orig_Nodes.Tree_Read();
+  Reset_Parent_Cache();
+}
 
 } // namespace Atree

@@ -226,6 +226,11 @@ void Elaborate_Body();
 // and store the names of nodes 0 and 1 again.
 void Initialize();
 
+// The tree file's section of the node store: Node_Count as one integer,
+// then Nodes, then Orig_Nodes. Tree_Read takes back what Tree_Write wrote.
+void Tree_Write();
+void Tree_Read();
+
 // A new node of any kind but 11 .. 13.
 Node_Id New_Node(Node_Kind Kind, Source_Location Sloc);
 // A new entity of kind 11 .. 13, with three fresh extension slots.

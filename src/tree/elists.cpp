@@ -94,4 +94,14 @@ void Remove_Last_Elmt(Elist_Id L) {
   Elists[L].Last = P;
 }
 
+void Tree_Write() {
+  Elists.Tree_Write();
+  Elmts.Tree_Write();
+}
+
+void Tree_Read() {
+  Elists.Tree_Read();
+  Elmts.Tree_Read();
+}
+
 } // namespace Elists

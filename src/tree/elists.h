@@ -39,6 +39,11 @@ void Elaborate_Body();
 // 100 000 001 and 200 000 001.
 void Initialize();
 
+// The tree file's section of the element lists: Elists, then Elmts.
+// Tree_Read takes back what Tree_Write wrote.
+void Tree_Write();
+void Tree_Read();
+
 Elist_Id New_Elmt_List();
 // A new element referencing N becomes the last (Append) or first (Prepend)
 // of To.

@@ -361,4 +361,8 @@ void Set_List_Link(Node_Id N, List_Id L) {
   Atree::Reset_Parent_Cache();
 }
 
+void Tree_Write() { Lists.Tree_Write(); }
+
+void Tree_Read() { Lists.Tree_Read(); }
+
 } // namespace Nlists

@@ -35,6 +35,11 @@ void Elaborate_Body();
 // the next New_List returns -99 999 999.
 void Initialize();
 
+// The tree file's section of the lists: the table Lists. Tree_Read takes
+// back what Tree_Write wrote.
+void Tree_Write();
+void Tree_Read();
+
 List_Id New_List();
 // A new list whose only member is N (which must be no list member), or a new
 // empty list when N is Error_Node.

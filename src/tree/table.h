@@ -13,6 +13,7 @@
 
 #include "driver/debug.h"
 #include "driver/output.h"
+#include "driver/tree_io.h"
 #include "driver/types.h"
 
 #include <cstdint>
@@ -130,6 +131,24 @@ public:
     Length_Val = static_cast<int32_t>(int64_t(Max_Val) - Low_Bound + 1);
   }
 
+  // The tree file holds Last as one integer, then the elements from the low
+  // bound to Last as one data block, each element as stored.
+  void Tree_Write() {
+    Tree_IO::Tree_Write_Int(Last_Val);
+    Tree_IO::Tree_Write_Data(Storage, Block_Size(Last_Val));
+  }
+
+  // Takes back what Tree_Write wrote: Last as Set_Last sets it (growing as
+  // needed), then the elements. A Last below the low bound minus one, or one
+  // whose elements no block can hold, is a malformed file.
+  void Tree_Read() {
+    Index New_Last = static_cast<Index>(Tree_IO::Tree_Read_Int());
+    int64_t Bytes = (int64_t(New_Last) - Low_Bound + 1) * int64_t(sizeof(Element));
+    if (Bytes < 0 || Bytes > INT32_MAX) throw Tree_IO::Tree_Format_Error{};
+    Set_Last(New_Last);
+    Tree_IO::Tree_Read_Data(Storage, static_cast<int32_t>(Bytes));
+  }
+
   Element &operator[](Index I) {
 #ifdef VEDOX_CHECKED
     if (I < Low_Bound || I > Last_Val) Internal_Error();
@@ -148,6 +167,14 @@ public:
   Element *First_Element() { return Storage; }
 
 private:
+  // The bytes of the elements from the low bound to L; a table too large for
+  // one block of the tree file cannot be written.
+  static int32_t Block_Size(Index L) {
+    int64_t Bytes = (int64_t(L) - Low_Bound + 1) * int64_t(sizeof(Element));
+    if (Bytes > INT32_MAX) throw std::bad_alloc();
+    return static_cast<int32_t>(Bytes);
+  }
+
   static Element *New_Block(int64_t Count) {
     return new Element[static_cast<size_t>(Count)]();
   }

@@ -1,5 +1,6 @@
 #include "driver/uname.h"
 
+#include "driver/lib.h"
 #include "driver/options.h"
 #include "names/namet.h"
 #include "source/character_sets.h"
@@ -36,6 +37,11 @@ struct Unit_Names : ::testing::Test {
     Atree::Initialize();
     Nlists::Initialize();
     Elists::Initialize();
+    // A main unit whose source is not loaded: readable names in mixed case.
+    Lib::Elaborate_Body();
+    Lib::Units.Increment_Last();
+    Lib::Units[Main_Unit] = Lib::Unit_Record{};
+    Lib::Units[Main_Unit].Source_Index = No_Source_File;
   }
 };
 

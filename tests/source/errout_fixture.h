@@ -5,6 +5,7 @@
 #pragma once
 
 #include "driver/debug.h"
+#include "driver/lib.h"
 #include "driver/osint.h"
 #include "driver/options.h"
 #include "names/namet.h"
@@ -89,7 +90,19 @@ protected:
     Errout::Message_Column = 0;
     Errout::Listing_On = false;
     Scn::Scanned_Unit = Main_Unit;
-    Pending_Errout_Deps::Fatal_Error_Marks = 0;
+    Start_Unit_Table();
+  }
+
+  // A unit table holding only the main unit, whose file is not loaded: every
+  // location belongs to it.
+  static void Start_Unit_Table() {
+    Lib::Elaborate_Body();
+    Lib::Units.Increment_Last();
+    Lib::Units[Main_Unit] = Lib::Unit_Record{};
+    Lib::Units[Main_Unit].Unit_File_Name = No_Name;
+    Lib::Units[Main_Unit].Unit_Name = No_Name;
+    Lib::Units[Main_Unit].Expected_Unit = No_Name;
+    Lib::Units[Main_Unit].Source_Index = No_Source_File;
   }
 
   void TearDown() override {

@@ -123,14 +123,14 @@ TEST_F(Diagnostics, CountsWarningModesAndTheFatalMark) {
     Options::Warning_Mode_Setting = K.Mode;
     Options::Try_Semantics = K.Try_Semantics;
     Scn::Scanned_Unit = K.Scanned;
-    Pending_Errout_Deps::Fatal_Error_Marks = 0;
+    Start_Unit_Table();
     Errout::Initialize();
     Source_File_Index X = Load("p.adb", "1\n2\n");
     Errout::Post_Message("bad", At(X, 1, 1));
     Errout::Post_Message("odd?", At(X, 2, 1));
     EXPECT_EQ(Errout::Errors_Detected, K.Errors) << K.Title;
     EXPECT_EQ(Errout::Warnings_Detected, K.Warnings) << K.Title;
-    EXPECT_EQ(Pending_Errout_Deps::Fatal_Error_Marks, K.Marks) << K.Title;
+    EXPECT_EQ(Lib::Fatal_Error(Main_Unit), K.Marks > 0) << K.Title;
     EXPECT_EQ(Chain(), K.Stored) << K.Title;
   }
 }
