@@ -31,8 +31,8 @@ void Trace_Line_Start(const char *Text) {
 }
 
 void Trace_Chunk(int Kind, int32_t K, unsigned char Value, int32_t Start) {
-  static constexpr const char *Kind_Text[] = {"   uncompressed:  ", "   zeroes:        ",
-                                              "   spaces:        ", "   other char:    "};
+  static constexpr const char *Kind_Text[] = {
+      "   uncompressed:  ", "   zeroes:        ", "   spaces:        ", "   other char:    "};
   Trace_Line_Start(Kind_Text[Kind]);
   Output::Write_Int(K);
   if (Kind == Repeat_Kind) {
@@ -75,8 +75,8 @@ void Write_Int_Raw(int32_t N) {
 // Fills the buffer; a read that delivers nothing ends a well-formed stream
 // too early.
 void Refill_Buffer() {
-  Count = static_cast<int32_t>(Host::Read_Some(Fd, reinterpret_cast<char *>(Buffer),
-                                               static_cast<size_t>(Buffer_Length)));
+  Count = static_cast<int32_t>(
+      Host::Read_Some(Fd, reinterpret_cast<char *>(Buffer), static_cast<size_t>(Buffer_Length)));
   Next = 0;
   if (Count <= 0) {
     Count = 0;
@@ -278,8 +278,8 @@ void Tree_Read_Data(void *A, int32_t N) {
 
 void Tree_Read_Terminate() {
   if (Next < Count) throw Tree_Format_Error{};
-  Count = static_cast<int32_t>(Host::Read_Some(Fd, reinterpret_cast<char *>(Buffer),
-                                               static_cast<size_t>(Buffer_Length)));
+  Count = static_cast<int32_t>(
+      Host::Read_Some(Fd, reinterpret_cast<char *>(Buffer), static_cast<size_t>(Buffer_Length)));
   Next = 0;
   if (Count != 0) {
     Count = 0;
