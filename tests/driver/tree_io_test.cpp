@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -401,4 +402,16 @@ TEST_F(Tree_Sections, TablesOfTheFrontEndReadBackAsWritten) {
   EXPECT_EQ(Sinput::Get_Line_Number(In_Copy), 4);
   EXPECT_EQ(Sinput::Source_Text(2)[Sinput::Source_First(2)], 'p');
   EXPECT_EQ(Sinput::Load_Source_File(Name("main.adb")), Main_Source);
+}
+
+TEST(Tree_IO_Death, ShortWriteEndsTheRun) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        int Fd = open("/dev/full", O_WRONLY);
+        Tree_IO::Tree_Write_Initialize(Fd);
+        Tree_IO::Tree_Write_Int(1);
+        Tree_IO::Tree_Write_Terminate();
+      },
+      ::testing::ExitedWithCode(2), "^fatal error: disk full$");
 }
