@@ -48,9 +48,10 @@ constexpr std::array<std::string_view, 12> Predefined_Names = {
 
 void Initialize() { SFN_Table.Init(); }
 
-void Set_File_Name(Name_Id U, Name_Id F) {
-  SFN_Table.Increment_Last();
-  SFN_Table[SFN_Table.Last()] = SFN_Entry{U, F};
+namespace {
+
+// Makes F the file name of U in the hash, replacing an earlier one.
+void Enter_In_Hash(Name_Id U, Name_Id F) {
   if (SFN_Element *E = SFN_Lookup(U)) {
     E->F = F;
     return;
@@ -58,6 +59,22 @@ void Set_File_Name(Name_Id U, Name_Id F) {
   SFN_Element *&Head = SFN_Hash[static_cast<size_t>(SFN_Bucket(U))];
   SFN_Elements.push_back(SFN_Element{U, F, Head});
   Head = &SFN_Elements.back();
+}
+
+} // namespace
+
+void Set_File_Name(Name_Id U, Name_Id F) {
+  SFN_Table.Increment_Last();
+  SFN_Table[SFN_Table.Last()] = SFN_Entry{U, F};
+  Enter_In_Hash(U, F);
+}
+
+void Tree_Write() { SFN_Table.Tree_Write(); }
+
+void Tree_Read() {
+  SFN_Table.Tree_Read();
+  for (int32_t J = 0; J <= SFN_Table.Last(); J++)
+    Enter_In_Hash(SFN_Table[J].U, SFN_Table[J].F);
 }
 
 Name_Id Get_File_Name(Name_Id U) {

@@ -35,6 +35,11 @@ void Initialize();
 // replaces an earlier one.
 void Set_File_Name(Name_Id U, Name_Id F);
 
+// The tree file's section of the file names: SFN_Table. Tree_Read takes it
+// back and records each of its mappings again, in order.
+void Tree_Write();
+void Tree_Read();
+
 // The file name of unit U: the one recorded for it, exactly as given;
 // otherwise the unit name with '-' for each '.', shortened to the -k limit
 // (the predefined hierarchies always to 8 characters, unless debug flag 4 is

@@ -1,6 +1,7 @@
 #include "names/uintp.h"
 
 #include "driver/output.h"
+#include "driver/tree_io.h"
 
 #include <algorithm>
 #include <cstring>
@@ -1138,6 +1139,42 @@ int32_t Int_Gcd(int32_t A, int32_t B) {
     B = T;
   }
   return A;
+}
+
+// ---------------------------------------------------------------------------
+// Tree file
+// ---------------------------------------------------------------------------
+
+void Tree_Write() {
+  Uints.Tree_Write();
+  Udigits.Tree_Write();
+  for (int32_t V : {Uint_Int_First, Uint_Int_Last, Uint_Power_2_Set, Uint_Power_10_Set, Uints_Min,
+                    Udigits_Min})
+    Tree_IO::Tree_Write_Int(V);
+  for (int32_t J = 0; J <= Uint_Power_2_Set; J++)
+    Tree_IO::Tree_Write_Int(Uint_Power_2[J]);
+  for (int32_t J = 0; J <= Uint_Power_10_Set; J++)
+    Tree_IO::Tree_Write_Int(Uint_Power_10[J]);
+}
+
+void Tree_Read() {
+  Uints.Tree_Read();
+  Udigits.Tree_Read();
+  Release_Generation++;
+  for (int32_t *V : {&Uint_Int_First, &Uint_Int_Last, &Uint_Power_2_Set, &Uint_Power_10_Set,
+                     &Uints_Min, &Udigits_Min})
+    *V = Tree_IO::Tree_Read_Int();
+  // The power counts index the caches.
+  if (Uint_Power_2_Set < 0 || Uint_Power_2_Set > Max_Cached_Power || Uint_Power_10_Set < 0 ||
+      Uint_Power_10_Set > Max_Cached_Power) {
+    Uint_Power_2_Set = 0;
+    Uint_Power_10_Set = 0;
+    throw Tree_IO::Tree_Format_Error{};
+  }
+  for (int32_t J = 0; J <= Uint_Power_2_Set; J++)
+    Uint_Power_2[J] = Tree_IO::Tree_Read_Int();
+  for (int32_t J = 0; J <= Uint_Power_10_Set; J++)
+    Uint_Power_10[J] = Tree_IO::Tree_Read_Int();
 }
 
 } // namespace Uintp

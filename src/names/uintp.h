@@ -132,6 +132,14 @@ struct Uint_Pair {
 // 10 ** 0, and sets the release floors above those values.
 void Initialize();
 
+// The tree file's section of the universal integers: Uints, Udigits, then
+// as integers Uint_Int_First, Uint_Int_Last, Uint_Power_2_Set,
+// Uint_Power_10_Set, Uints_Min, Udigits_Min, and the cached powers of 2 and
+// of 10 up to their Set counts. Tree_Read takes back what Tree_Write wrote
+// and counts as a release, since every value may have changed.
+void Tree_Write();
+void Tree_Read();
+
 Save_Mark Mark();
 
 // Gives back every entry and digit made since M, but never below the floors.

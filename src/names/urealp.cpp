@@ -1,6 +1,7 @@
 #include "names/urealp.h"
 
 #include "driver/output.h"
+#include "driver/tree_io.h"
 
 #include <cmath>
 #include <vector>
@@ -666,6 +667,23 @@ void Write(Ureal X) {
   }
 
   if (E.Negative) Output::Write_Char(')');
+}
+
+// ---------------------------------------------------------------------------
+// Tree file
+// ---------------------------------------------------------------------------
+
+void Tree_Write() {
+  Ureals.Tree_Write();
+  for (Ureal V : {UR_0, UR_Tenth, UR_Half, UR_1, UR_2, UR_10})
+    Tree_IO::Tree_Write_Int(V);
+}
+
+void Tree_Read() {
+  Ureals.Tree_Read();
+  for (Ureal *V : {&UR_0, &UR_Tenth, &UR_Half, &UR_1, &UR_2, &UR_10})
+    *V = Tree_IO::Tree_Read_Int();
+  Normalized_Real = No_Ureal;
 }
 
 } // namespace Urealp

@@ -41,6 +41,13 @@ extern const double Logs[17];
 // seven constants below (the entries 600 000 001 .. 600 000 007).
 void Initialize();
 
+// The tree file's section of the universal reals: Ureals, then as integers
+// Ureal_0, Ureal_Tenth, Ureal_Half, Ureal_1, Ureal_2 and Ureal_10 (minus
+// zero is not written). Tree_Read takes back what Tree_Write wrote and
+// empties the normalisation cache.
+void Tree_Write();
+void Tree_Read();
+
 // The last index of Ureals, and the release to it: gives back every real
 // made since.
 Ureal Mark();

@@ -1,9 +1,12 @@
 #include "driver/debug.h"
+#include "driver/fname.h"
 #include "driver/lib.h"
 #include "driver/output.h"
 #include "driver/tree_io.h"
 #include "names/namet.h"
 #include "names/stringt.h"
+#include "names/uintp.h"
+#include "names/urealp.h"
 #include "support/capture.h"
 #include "tree/atree.h"
 #include "tree/elists.h"
@@ -332,7 +335,6 @@ TEST_F(Tree_Sections, TablesOfTheFrontEndReadBackAsWritten) {
   Lib::Set_Unit_Name(Main_Unit, Name("main%b"));
 
   Name_Id Made = Name("hello_world");
-  int32_t Names_Last = Namet::Name_Entries.Last();
   Stringt::Start_String();
   Stringt::Store_String_Chars("abc");
   Stringt::Store_String_Char(0x4E2D);
@@ -344,18 +346,34 @@ TEST_F(Tree_Sections, TablesOfTheFrontEndReadBackAsWritten) {
   int32_t Shift = Sinput::Create_Instantiation_Source(Main_Source, 7);
   Lib::Set_Cunit(P, N);
   int32_t Node_Count = Atree::Node_Count();
+  Uintp::Initialize();
+  Urealp::Initialize();
+  Uint Big = Uintp::Multiply(Uintp::From_Int(1'000'000), Uintp::From_Int(3'000'000));
+  Uint Power = Uintp::Power(Uintp::From_Int(2), Uintp::From_Int(40));
+  int32_t Powers_Set = Uintp::Uint_Power_2_Set;
+  Ureal Real = Urealp::From_Components(Big, Uintp::From_Int(7), 10, true);
+  Ureal Tenth = Urealp::Ureal_Tenth();
+  Name_Id Mapped = Name("x%s");
+  Fname::Initialize();
+  Fname::Set_File_Name(Mapped, Name("weird.txt"));
+  int32_t Names_Last = Namet::Name_Entries.Last();
 
   Bytes Stream = Written([] {
     Atree::Tree_Write();
     Elists::Tree_Write();
+    Fname::Tree_Write();
     Lib::Tree_Write();
     Namet::Tree_Write();
     Nlists::Tree_Write();
     Sinput::Tree_Write();
     Stringt::Tree_Write();
+    Uintp::Tree_Write();
+    Urealp::Tree_Write();
   });
 
   // Another state in every table, then the stream read back over it.
+  Fname::Initialize();
+  Fname::Set_File_Name(Mapped, Name("other.txt"));
   Namet::Initialize();
   Name("unrelated");
   Stringt::Initialize();
@@ -365,15 +383,22 @@ TEST_F(Tree_Sections, TablesOfTheFrontEndReadBackAsWritten) {
   Elists::Initialize();
   Sinput::Initialize();
   Lib::Elaborate_Body();
+  Uintp::Initialize();
+  Urealp::Initialize();
+  Urealp::From_Components(Uintp::From_Int(5), Uintp::From_Int(3));
+  Uintp::Multiply(Uintp::From_Int(1'000'000), Uintp::From_Int(1'000'000));
 
   Reader R(Stream);
   Atree::Tree_Read();
   Elists::Tree_Read();
+  Fname::Tree_Read();
   Lib::Tree_Read();
   Namet::Tree_Read();
   Nlists::Tree_Read();
   Sinput::Tree_Read();
   Stringt::Tree_Read();
+  Uintp::Tree_Read();
+  Urealp::Tree_Read();
   Tree_IO::Tree_Read_Terminate();
 
   EXPECT_EQ(Namet::Name_Entries.Last(), Names_Last);
@@ -386,6 +411,8 @@ TEST_F(Tree_Sections, TablesOfTheFrontEndReadBackAsWritten) {
   EXPECT_EQ(Atree::Kind(N), N_IDENTIFIER);
   EXPECT_EQ(Nlists::First(L), N);
   EXPECT_EQ(Elists::Node(Elists::First_Elmt(E)), N);
+  ASSERT_EQ(Fname::SFN_Table.Last(), 0);
+  EXPECT_EQ(Fname::Get_File_Name(Mapped), Name("weird.txt")); // recorded again
 
   ASSERT_EQ(Lib::Last_Unit(), P);
   EXPECT_EQ(Lib::Unit_Name(Main_Unit), Name("main%b"));
@@ -402,6 +429,17 @@ TEST_F(Tree_Sections, TablesOfTheFrontEndReadBackAsWritten) {
   EXPECT_EQ(Sinput::Get_Line_Number(In_Copy), 4);
   EXPECT_EQ(Sinput::Source_Text(2)[Sinput::Source_First(2)], 'p');
   EXPECT_EQ(Sinput::Load_Source_File(Name("main.adb")), Main_Source);
+
+  EXPECT_TRUE(
+      Uintp::Eq(Big, Uintp::Multiply(Uintp::From_Int(3'000), Uintp::From_Int(1'000'000'000))));
+  ASSERT_GT(Powers_Set, 0);
+  EXPECT_EQ(Uintp::Uint_Power_2_Set, Powers_Set);
+  EXPECT_TRUE(Uintp::Eq(Uintp::Uint_Power_2[Powers_Set], Power));
+  EXPECT_EQ(Uintp::To_Int(Uintp::Uint_Int_Last), INT32_MAX);
+  EXPECT_EQ(Urealp::Ureal_Tenth(), Tenth);
+  EXPECT_TRUE(Uintp::Eq(Urealp::Numerator(Real), Big));
+  EXPECT_EQ(Urealp::Base(Real), 10);
+  EXPECT_TRUE(Urealp::Is_Negative(Real));
 }
 
 TEST(Tree_IO_Death, ShortWriteEndsTheRun) {
