@@ -2,6 +2,11 @@
 #include "driver/lib.h"
 #include "names/stringt.h"
 #include "support/capture.h"
+#include "tree/atree.h"
+#include "tree/elists.h"
+#include "tree/nlists.h"
+#include "tree/node_constructors.h"
+#include "tree/sinfo.h"
 #include "unit_table_fixture.h"
 
 #include <string>
@@ -232,4 +237,48 @@ TEST_F(Lib_Test, ListUnitsWritesTheTableOfUnits) {
       "Q (spec)                         q.ads                         991231235959\n"
       "\n";
   EXPECT_EQ(Capture_Stdout([] { Lib::List_Units(); }), Expected);
+}
+
+TEST_F(Lib_Test, SplitMainInstanceMakesTheBodyTheMainUnit) {
+  Write_File("inst.ads", "package Inst is new G;\n");
+  Start({"inst.ads"});
+  Atree::Elaborate_Body();
+  Nlists::Elaborate_Body();
+  Elists::Elaborate_Body();
+  Atree::Initialize();
+  Nlists::Initialize();
+  Elists::Initialize();
+  Lib::Initialize();
+  using namespace Node_Constructors;
+  Node_Id Spec_Unit = Make_Compilation_Unit(
+      0, No_List, false,
+      Make_Package_Declaration(
+          0, Make_Package_Specification(0, Make_Defining_Identifier(0, Name("inst")), No_List,
+                                        No_List)),
+      No_List);
+  Node_Id Body_Unit = Make_Compilation_Unit(0, No_List, false, Empty, No_List);
+  Sinfo::Set_Library_Unit(Body_Unit, Spec_Unit);
+  Lib::Set_Cunit(Main_Unit, Spec_Unit);
+  Lib::Set_Unit_Name(Main_Unit, Name("inst%s"));
+  Units[Main_Unit].Serial_Number = 5;
+  Units[Main_Unit].Version = 1;
+
+  Lib::Split_Main_Instance(Body_Unit);
+  ASSERT_EQ(Lib::Last_Unit(), 1);
+  EXPECT_EQ(Lib::Cunit(1), Spec_Unit);
+  EXPECT_TRUE(Units[1].Code_Generated);
+  EXPECT_EQ(Text(Lib::Unit_Name(1)), "inst%s");
+  EXPECT_EQ(Lib::Unit_File_Name(1), Lib::Unit_File_Name(Main_Unit));
+  EXPECT_EQ(Lib::Source_Index(1), Lib::Source_Index(Main_Unit));
+  EXPECT_EQ(Units[1].Serial_Number, 5);
+  EXPECT_EQ(Units[1].Version, 1u);
+
+  EXPECT_EQ(Lib::Cunit(Main_Unit), Body_Unit);
+  EXPECT_FALSE(Units[Main_Unit].Code_Generated);
+  EXPECT_EQ(Text(Lib::Unit_Name(Main_Unit)), "inst%b");
+  EXPECT_EQ(Units[Main_Unit].Version, 2'250'024'750u);
+
+  // Both units have the same source: the lower number is found.
+  EXPECT_EQ(Lib::Get_Source_Unit(Sinput::Source_First(Lib::Source_Index(1))), Main_Unit);
+  EXPECT_EQ(Lib::Get_Cunit_Unit_Number(Spec_Unit), 1);
 }
