@@ -1,5 +1,6 @@
 #include "driver/compiler_abort.h"
 
+#include "display/sprint.h"
 #include "driver/debug.h"
 #include "driver/default_directories.h"
 #include "driver/output.h"

@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 
+#include "display/sprint.h"
 #include "driver/compiler_abort.h"
 #include "driver/debug.h"
 #include "driver/features.h"

@@ -1,5 +1,6 @@
 #include "driver/front_end.h"
 
+#include "display/sprint.h"
 #include "driver/debug.h"
 #include "driver/fname.h"
 #include "driver/lib.h"

@@ -22,14 +22,11 @@ namespace Sem_Type {
 void Init_Interpretations() {}
 } // namespace Sem_Type
 
-// Treepr, Sprint: no dumps yet.
+// Treepr: no dumps yet.
 namespace Treepr {
 void Tree_Dump() {}
 void Print_Tree_Node(Node_Id, std::string_view) {}
 } // namespace Treepr
-namespace Sprint {
-void Source_Dump() {}
-} // namespace Sprint
 
 // Rtsfind: no caches yet.
 namespace Rtsfind {

@@ -23,15 +23,12 @@ namespace Sem_Type {
 void Init_Interpretations();
 }
 
-// Debug dumps of trees and re-created source; one node with its fields
-// (without its subtree), under the label.
+// Debug dumps of trees; one node with its fields (without its subtree),
+// under the label.
 namespace Treepr {
 void Tree_Dump();
 void Print_Tree_Node(Node_Id N, std::string_view Label);
 } // namespace Treepr
-namespace Sprint {
-void Source_Dump();
-}
 
 // Run-time unit and entity caches.
 namespace Rtsfind {

@@ -9,6 +9,7 @@ const char *const Standard_Entity_Images[Standard_Entity_Count] = {
 
 Entity_Id Standard_Entity[Standard_Entity_Count] = {};
 Entity_Id Standard_Void_Type = Empty;
+Node_Id Standard_Package_Node = Empty;
 Entity_Id Standard_Op_Rotate_Left = Empty;
 Entity_Id Standard_Op_Rotate_Right = Empty;
 Entity_Id Standard_Op_Shift_Left = Empty;

@@ -29,6 +29,9 @@ extern Entity_Id Standard_Entity[Standard_Entity_Count];
 // The E_VOID entity "_void_type", the type of what has no type.
 extern Entity_Id Standard_Void_Type;
 
+// The N_PACKAGE_DECLARATION node of package Standard.
+extern Node_Id Standard_Package_Node;
+
 // The intrinsic shift and rotate operators, kept outside Standard_Entity.
 extern Entity_Id Standard_Op_Rotate_Left;
 extern Entity_Id Standard_Op_Rotate_Right;
