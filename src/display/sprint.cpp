@@ -288,6 +288,9 @@ void Source_Dump() {
     Unit_Number Last = Debug::Debug_Flags['f'] ? Lib::Last_Unit() : Main_Unit;
     if (Last > Lib::Last_Unit()) Last = Lib::Last_Unit();
     for (Unit_Number U = Main_Unit; U <= Last; U++) {
+      // A unit whose name was never read (its file held no compilation
+      // unit the parser could start) has nothing to re-create.
+      if (Lib::Unit_Name(U) == No_Name) continue;
       Output::Write_String("Source recreated from tree for ");
       Uname::Write_Unit_Name(Lib::Unit_Name(U));
       Underline();

@@ -5,6 +5,7 @@
 
 #include "display/sprint.h"
 #include "driver/debug.h"
+#include "driver/lib.h"
 #include "driver/options.h"
 #include "driver/output.h"
 #include "names/namet.h"
@@ -66,6 +67,7 @@ protected:
     Atree::Initialize();
     Nlists::Initialize();
     Elists::Initialize();
+    Lib::Elaborate_Body(); // an empty unit table
     Sprint::Initialize();
     Clear_Dump_Flags();
   }

@@ -245,6 +245,40 @@ TEST_F(Sprint_Tree, Dump_Of_Standard_Happens_Once_Under_Its_Heading) {
   EXPECT_EQ(Test_Support::Capture_Stdout([] { Sprint::Source_Dump(); }), "");
 }
 
+// The unit table holds the main body p, the spec q it needs, and an entry
+// whose file held no unit the parser could start.
+TEST_F(Sprint_Tree, Dump_Of_Units_Shows_The_Main_Unit_Or_With_F_Every_Unit) {
+  auto Add_Unit = [](std::string_view Name, Node_Id Item) {
+    Lib::Units.Increment_Last();
+    Lib::Unit_Record &R = Lib::Units[Lib::Units.Last()];
+    R = Lib::Unit_Record{};
+    R.Unit_Name = Name.empty() ? No_Name : Nm(Name);
+    R.Source_Index = No_Source_File;
+    R.Cunit = NC::Make_Compilation_Unit(Loc, L({}), false, Item, No_List);
+  };
+  Add_Unit("p%b", Proc_Body("p", L({Null_Stmt()})));
+  Add_Unit("", Empty);
+  Add_Unit("q%s", NC::Make_Subprogram_Declaration(Loc, Proc_Spec("q")));
+
+  auto Dump = [] {
+    return Test_Support::Capture_Stdout([] {
+      Output::Current_Column = 1;
+      Sprint::Source_Dump();
+    });
+  };
+  const std::string Main = "Source recreated from tree for P (body)\n" + std::string(39, '-') +
+                           "\n\n\nprocedure p is\nbegin\n   null;\nend p;\n\n";
+  const std::string Other =
+      "Source recreated from tree for Q (spec)\n" + std::string(39, '-') + "\n\nprocedure q;\n\n";
+  {
+    Debug_Flag S('s');
+    EXPECT_EQ(Dump(), Main);
+    EXPECT_EQ(Dump(), "");
+  }
+  Debug_Flag S('s'), F('f');
+  EXPECT_EQ(Dump(), Main + Other);
+}
+
 TEST_F(Sprint_Tree, Dump_Copies_And_Clears_The_Mode_Flags) {
   Debug::Set_Debug_Flag('g', true);
   Debug::Set_Debug_Flag('o', true);
