@@ -91,9 +91,10 @@ public:
     }
   }
 
-  // Phase 2: a copied itype whose type is itself an itype copied later in
-  // the same pass takes that copy as its type. Only later pairs are
-  // searched: an itype's type is made before it.
+  // Phase 2: the new entity of each pair whose type is the old entity of a
+  // later pair takes that pair's new entity as its type. Only the pairs
+  // after it are searched: a type found only in an earlier pair, or not in
+  // the map, stays.
   void Retype_Copied_Itypes() {
     if (Map == No_Elist || Elists::Is_Empty_Elmt_List(Map)) return;
     for (Elmt_Id Old_E = Elists::First_Elmt(Map); Elists::Elmt_Present(Old_E);) {
