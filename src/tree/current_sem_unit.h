@@ -1,7 +1,7 @@
 // The unit whose compilation unit semantic analysis is working on. Owned and
 // set only by the semantic driver (Sem.Analyze_Unit), which saves and
-// restores it around each unit; read here, below it, by the builders of
-// internal names and the serial numbers of the unit table.
+// restores it around each unit; read below it by the builders of internal
+// names (Tbuild) and the serial numbers of the unit table (Lib).
 #pragma once
 
 #include "driver/types.h"

@@ -1,11 +1,11 @@
 #include "tree/tbuild.h"
 
+#include "driver/lib.h"
 #include "names/namet.h"
 #include "tree/atree.h"
 #include "tree/current_sem_unit.h"
 #include "tree/einfo.h"
 #include "tree/node_constructors.h"
-#include "tree/pending_copy_deps.h"
 #include "tree/sinfo.h"
 #include "tree/standard_entities.h"
 

@@ -1,9 +1,9 @@
 // The tree-building helpers: occurrences, conversions, the raise of
 // Constraint_Error, and the names the front end makes.
 #include "copy_fixture.h"
+#include "driver/lib.h"
 #include "tree/atree.h"
 #include "tree/current_sem_unit.h"
-#include "tree/pending_copy_deps.h"
 #include "tree/standard_entities.h"
 #include "tree/tbuild.h"
 

@@ -1,5 +1,0 @@
-#include "driver/current_sem_unit.h"
-
-namespace Sem {
-Unit_Number Current_Sem_Unit = Main_Unit;
-}
