@@ -104,7 +104,7 @@ Name_Id New_Internal_Name(char Id_Char) {
   Namet::Append_Decimal(Lib::Next_Serial_Number());
   Node_Kind K = Atree::Kind(Unit);
   Namet::Add_Char_To_Name_Buffer(K == N_PACKAGE_DECLARATION || K == N_SUBPROGRAM_DECLARATION ? 's'
-                                                                                            : 'b');
+                                                                                             : 'b');
   return Namet::Enter_Name();
 }
 

@@ -165,16 +165,11 @@ TEST_F(Atree_Copy, TheMapRedirectsOnlySomeEntities) {
     bool Redirected;
   };
   const Case Cases[] = {
-      {E_COMPONENT, true, true},
-      {E_DISCRIMINANT, true, true},
-      {E_CLASS_WIDE_TYPE, true, true},
-      {E_RECORD_TYPE, true, true},
-      {E_PRIVATE_TYPE, true, true},
-      {E_LIMITED_PRIVATE_SUBTYPE, true, true},
-      {E_ENUM_TABLE_TYPE, true, false},
-      {E_LIMITED_TYPE, true, false},
-      {E_VARIABLE, true, false},
-      {E_VARIABLE, false, true},
+      {E_COMPONENT, true, true},        {E_DISCRIMINANT, true, true},
+      {E_CLASS_WIDE_TYPE, true, true},  {E_RECORD_TYPE, true, true},
+      {E_PRIVATE_TYPE, true, true},     {E_LIMITED_PRIVATE_SUBTYPE, true, true},
+      {E_ENUM_TABLE_TYPE, true, false}, {E_LIMITED_TYPE, true, false},
+      {E_VARIABLE, true, false},        {E_VARIABLE, false, true},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(Einfo::Entity_Kind_Image(C.Kind));

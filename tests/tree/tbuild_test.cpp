@@ -175,11 +175,8 @@ TEST_F(Tbuild_Test, ExternalNames) {
     const char *Expected;
   };
   const Case Cases[] = {
-      {'E', 3, ' ', "abcE3"},
-      {' ', 0, 'P', "Pabc"},
-      {'T', 0, 'J', "JabcT"},
-      {' ', 12, ' ', "abc12"},
-      {' ', 0, ' ', "abc"},
+      {'E', 3, ' ', "abcE3"},  {' ', 0, 'P', "Pabc"}, {'T', 0, 'J', "JabcT"},
+      {' ', 12, ' ', "abc12"}, {' ', 0, ' ', "abc"},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Expected);
