@@ -1,12 +1,12 @@
 #include "driver/lib.h"
 
-#include "driver/current_sem_unit.h"
 #include "driver/osint.h"
 #include "driver/output.h"
 #include "driver/uname.h"
 #include "driver/heap_sort.h"
 #include "names/namet.h"
 #include "source/sinput.h"
+#include "tree/current_sem_unit.h"
 #include "tree/sinfo.h"
 
 #include <vector>

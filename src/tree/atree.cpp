@@ -171,6 +171,18 @@ Node_Id New_Copy(Node_Id Source) {
   return Id;
 }
 
+Node_Id Copy_Node_Slot(Node_Id N, bool Counted) {
+  Check_Range(N);
+  Check_Room(1);
+  Node_Record R = Nodes[N];
+  R.Word[Link_Word] = Empty;
+  R.Head &= ~In_List_Bit;
+  Node_Id Id = Add_Node_Slot(R);
+  Add_Orig_Entry(Id);
+  if (Counted) Node_Count_Value++;
+  return Id;
+}
+
 void Copy_Node(Node_Id Source, Node_Id Destination) {
   Check_Range(Source);
   Check_Range(Destination);

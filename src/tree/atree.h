@@ -251,6 +251,77 @@ void Copy_Node(Node_Id Source, Node_Id Destination);
 void Change_Kind(Node_Id N, Node_Kind Kind);
 // Clears N's slot to kind N_UNUSED_AT_START; the id is not reused.
 void Delete_Node(Node_Id N);
+// A new node slot holding N's node slot alone (never extension slots), with
+// link word Empty and no list membership; its Orig_Nodes entry names itself.
+// Counted adds one to the node count. The other flag bits are N's; the
+// copying operations below adjust them.
+Node_Id Copy_Node_Slot(Node_Id N, bool Counted);
+
+// ---------------------------------------------------------------------------
+// Rewriting in place and copying subtrees (atree_copy.cpp).
+//
+// A construct is replaced under its own id, so every reference to the id,
+// from a parent field or from a list, stays valid. The first rewrite of a
+// node saves its parser-built content in a slot of its own, which
+// Original_Node names from then on.
+
+// Old takes New's content; Old keeps its link word, list membership and
+// Error_Posted, and, when both are subexpressions, its parenthesis count and
+// Must_Not_Freeze. New's children name Old as parent; New's slot stays as it
+// is. Old's first content is saved on its first rewrite only. Neither may be
+// an entity and New may not be a list member (else the internal assertion
+// failure, with nothing changed).
+void Rewrite(Node_Id Old, Node_Id New);
+// Old takes New's content for good, as Rewrite does but keeping neither
+// parenthesis count nor Must_Not_Freeze of its own; any first form saved by
+// an earlier rewrite of Old is forgotten and New is deleted.
+void Replace(Node_Id Old, Node_Id New);
+// A copy of Source (Empty gives Empty) that takes over Source's children and
+// its parent (for a list member, its list's parent) without joining a list.
+// Source keeps its slot and list position: the caller then rewrites it,
+// typically with a node that has the copy as a child.
+Node_Id Relocate(Node_Id Source);
+
+// N's first content as the parser built it: N itself when N was never
+// rewritten. Neither makes a test of N.
+inline Node_Id Original_Node(Node_Id N) { return Orig_Nodes[N]; }
+inline bool Is_Rewritten(Node_Id N) { return Orig_Nodes[N] != N; }
+
+// Moves one child from Old_Parent to New_Parent: a node value that is no
+// list member, or a list value, whose parent is Old_Parent. Any other value,
+// a list member (it moves with its list) and a child of some other node are
+// left alone.
+void Fix_Parent(Field_Value Field, Node_Id Old_Parent, Node_Id New_Parent);
+
+// The general deep copy. Syntactic children are copied; every other node,
+// every element list and every other value is shared; the implicit types
+// hanging on copied nodes (First_Itype chains) are copied, and references to
+// an entity are redirected through Map, a list of (old, new) pairs searched
+// from its head: for components, discriminants, record, private and
+// class-wide types and subtypes, and entities not from the source. Map may be
+// No_Elist; a given map is extended in place with the copied itypes. Empty
+// and Error_Node are returned unchanged, an entity as the map redirects it.
+// An entity member of a copied list that the map leaves unchanged cannot
+// join the new list (it is still a member of the old one): the internal
+// assertion failure.
+Node_Id Copy_Tree_With_Map(Node_Id Source, Elist_Id Map);
+// A copy of the tree as the parser built it (first forms of rewritten nodes),
+// in which every node referenced, child or not, is copied and made a child of
+// its copied holder, and every entity is replaced by a new defining entity of
+// the same node kind, Sloc and name.
+Node_Id Copy_Original_Tree(Node_Id Source);
+// A copy of the tree as it now is, ready to be analysed again: every node
+// referenced is copied (getting the copy of its holder as parent only when it
+// was a child), every entity is replaced by a new defining entity of the same
+// node kind, Sloc and name, and the Entity field of names, operators,
+// attribute references and freeze nodes is cleared.
+Node_Id Copy_Tree_Clearing_Entities(Node_Id Source);
+
+// Exchanges the contents of two entities (all four slots of each), and makes
+// the declarations above them, when both have a parent, name by
+// Defining_Identifier the id that now holds their entity. Both must be
+// entities and no list members (else the internal assertion failure).
+void Exchange_Entities(Entity_Id E1, Entity_Id E2);
 
 // ---------------------------------------------------------------------------
 // Numbered fields. Field1 .. Field5 lie in the node slot and every node has

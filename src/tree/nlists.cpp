@@ -114,6 +114,15 @@ List_Id Shallow_Copy_List(List_Id L) {
   return Result;
 }
 
+List_Id Deep_Copy_List(List_Id L) {
+  if (L == No_List) return No_List;
+  Check_Range(L);
+  List_Id Result = New_List();
+  for (Node_Id N = Lists[L].First; N != Empty; N = Next(N))
+    Append(Atree::Copy_Tree_With_Map(N, No_Elist), Result);
+  return Result;
+}
+
 int32_t List_Length(List_Id L) {
   Check_Range(L);
   int32_t Count = 0;

@@ -51,6 +51,9 @@ List_Id New_List_Of_5(Node_Id N1, Node_Id N2, Node_Id N3, Node_Id N4, Node_Id N5
 List_Id New_List_Of_6(Node_Id N1, Node_Id N2, Node_Id N3, Node_Id N4, Node_Id N5, Node_Id N6);
 // A new list of New_Copy of each member; No_List for No_List.
 List_Id Shallow_Copy_List(List_Id L);
+// A new list of Atree::Copy_Tree_With_Map (member, No_Elist) of each member,
+// in order; No_List for No_List.
+List_Id Deep_Copy_List(List_Id L);
 
 // Header queries (range test).
 inline Node_Id First(List_Id L) {

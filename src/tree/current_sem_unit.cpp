@@ -1,4 +1,4 @@
-#include "driver/current_sem_unit.h"
+#include "tree/current_sem_unit.h"
 
 namespace Sem {
 Unit_Number Current_Sem_Unit = Main_Unit;
