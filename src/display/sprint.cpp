@@ -16,7 +16,6 @@
 #include "tree/atree.h"
 #include "tree/einfo.h"
 #include "tree/nlists.h"
-#include "tree/pending_atree.h"
 #include "tree/sinfo.h"
 #include "tree/standard_entities.h"
 

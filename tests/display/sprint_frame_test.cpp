@@ -4,7 +4,7 @@
 // mode.
 #include "sprint_fixture.h"
 
-#include "tree/pending_atree.h"
+#include "tree/atree.h"
 
 #include <functional>
 #include <vector>
