@@ -6,7 +6,6 @@
 
 #include "driver/output.h"
 #include "source/errout.h"
-#include "source/scanned_unit.h"
 #include "source/sinput.h"
 #include "tree/atree.h"
 
@@ -40,16 +39,6 @@ void Init_Undefined_References() {}
 namespace Cstand {
 void Create_Standard() {}
 } // namespace Cstand
-
-// Scn: makes the unit's file the current source file, as the scanner will,
-// so that what follows reads the right file; nothing is scanned.
-namespace Scn {
-void Initialize_Scanner(Unit_Number Unit, Source_File_Index Index) {
-  Scanned_Unit = Unit;
-  Sinput::Current_Source_File = Index;
-  Sinput::Current_Source_Text = Sinput::Source_Text(Index);
-}
-} // namespace Scn
 
 // Par: posts at the start of the file that parsing is not handled yet, which
 // marks the unit as failed and ends the run with errors.

@@ -45,11 +45,6 @@ namespace Cstand {
 void Create_Standard();
 }
 
-// Scanner: started on a unit's source file, which becomes the current one.
-namespace Scn {
-void Initialize_Scanner(Unit_Number Unit, Source_File_Index Index);
-}
-
 // Parser: parses the current unit and loads the units it needs.
 namespace Par {
 void Par(bool Configuration_Pragmas);

@@ -1,5 +1,5 @@
-// The unit whose file the scanner is reading. It belongs to the scanner,
-// which alone sets it (Scn.Initialize_Scanner); the message store and the
+// The unit whose file the scanner is reading. It belongs to the scanner (Scn,
+// whose Initialize_Scanner alone sets it); the message store and the
 // parser read it.
 #pragma once
 
