@@ -221,9 +221,9 @@ Uint Integer_Value(uint32_t Base) {
   if (!Too_Large) {
     Result = Value.To_Uint();
     if (!No_Exponent)
-      Result = Uintp::Multiply(Result,
-                               Uintp::Power(Uintp::From_Int(static_cast<int32_t>(Base)),
-                                            Uintp::From_Int(static_cast<int32_t>(Exponent))));
+      Result =
+          Uintp::Multiply(Result, Uintp::Power(Uintp::From_Int(static_cast<int32_t>(Base)),
+                                               Uintp::From_Int(static_cast<int32_t>(Exponent))));
     // Near the limit the estimate cannot decide.
     if (Log_High >= Limit - 0.01) Too_Large = Passes_Digit_Limit(Result);
   }
@@ -246,25 +246,38 @@ Name_Id Operator_Name(Source_Location First, int32_t L) {
   auto Is = [](char C, char Small_Letter) { return (C | 0x20) == Small_Letter; };
   if (L == 1) {
     switch (C1) {
-    case '&': return Snames::Name_Op_Concat;
-    case '*': return Snames::Name_Op_Multiply;
-    case '+': return Snames::Name_Op_Add;
-    case '-': return Snames::Name_Op_Subtract;
-    case '/': return Snames::Name_Op_Divide;
-    case '<': return Snames::Name_Op_Lt;
-    case '=': return Snames::Name_Op_Eq;
-    case '>': return Snames::Name_Op_Gt;
-    default: return No_Name;
+    case '&':
+      return Snames::Name_Op_Concat;
+    case '*':
+      return Snames::Name_Op_Multiply;
+    case '+':
+      return Snames::Name_Op_Add;
+    case '-':
+      return Snames::Name_Op_Subtract;
+    case '/':
+      return Snames::Name_Op_Divide;
+    case '<':
+      return Snames::Name_Op_Lt;
+    case '=':
+      return Snames::Name_Op_Eq;
+    case '>':
+      return Snames::Name_Op_Gt;
+    default:
+      return No_Name;
     }
   }
   const char C2 = Ch(First + 1);
   if (L == 2) {
     if (C2 == '=') {
       switch (C1) {
-      case '/': return Snames::Name_Op_Ne;
-      case '<': return Snames::Name_Op_Le;
-      case '>': return Snames::Name_Op_Ge;
-      default: return No_Name;
+      case '/':
+        return Snames::Name_Op_Ne;
+      case '<':
+        return Snames::Name_Op_Le;
+      case '>':
+        return Snames::Name_Op_Ge;
+      default:
+        return No_Name;
       }
     }
     if (C1 == '*' && C2 == '*') return Snames::Name_Op_Expon;
@@ -448,7 +461,8 @@ void Scan_Numeric_Literal() {
     // negated exponent of Base.
     const Uintp::Save_Mark Mark = Uintp::Mark();
     const Uint E = Exponent_Digits.To_Uint();
-    const Uint Den = Negative ? Uintp::Add_Int_Uint(-Scale, E) : Uintp::Subtract_Int_Uint(-Scale, E);
+    const Uint Den =
+        Negative ? Uintp::Add_Int_Uint(-Scale, E) : Uintp::Subtract_Int_Uint(-Scale, E);
     const Uintp::Uint_Pair Kept = Uintp::Release_And_Save_Pair(Mark, Value.To_Uint(), Den);
     Current_Token = TOK_REAL_LITERAL;
     Current_Token_Node = Node_Constructors::Make_Real_Literal(
@@ -456,7 +470,8 @@ void Scan_Numeric_Literal() {
         Urealp::From_Components(Kept.First, Kept.Second, static_cast<int32_t>(Base), false));
   } else {
     Current_Token = TOK_INTEGER_LITERAL;
-    Current_Token_Node = Node_Constructors::Make_Integer_Literal(Token_Location, Integer_Value(Base));
+    Current_Token_Node =
+        Node_Constructors::Make_Integer_Literal(Token_Location, Integer_Value(Base));
   }
 }
 

@@ -23,9 +23,7 @@ inline bool Is_Blank_Like(char C) { return static_cast<uint8_t>(C) <= 32; }
 inline bool Is_Line_Terminator(char C) { return C >= 10 && C <= 13; }
 
 // The first location of the file being scanned: no character lies before it.
-inline Source_Location File_Start() {
-  return Sinput::Source_First(Sinput::Current_Source_File);
-}
+inline Source_Location File_Start() { return Sinput::Source_First(Sinput::Current_Source_File); }
 
 // The spacing rule of ":", ":=", "..", "=>" and "|".
 void Require_Space_Around() {

@@ -95,8 +95,9 @@ TEST_F(Style, CommentsTabsAndTrailingBlanks) {
       {"A;  ", {}},
       // Tabs outside literals, one message each; inside a string the
       // scanner's own message.
-      {"\t\tA", {Msg(1, 1, "(style) horizontal tab not allowed"),
-                 Msg(1, 9, "(style) horizontal tab not allowed")}},
+      {"\t\tA",
+       {Msg(1, 1, "(style) horizontal tab not allowed"),
+        Msg(1, 9, "(style) horizontal tab not allowed")}},
       {"A\t:= 1;", {Msg(1, 2, "(style) horizontal tab not allowed")}},
       {"X := \"\t\";", {Msg(1, 7, "horizontal tab not allowed in string")}},
   });
@@ -133,12 +134,18 @@ TEST_F(Style, IndentationAndOperators) {
       {"not(X)", 1, Style_Checks::Check_After_Abs_Or_Not, {Msg(1, 4, Required)}},
       {"abs X", 1, Style_Checks::Check_After_Abs_Or_Not, {}},
       {"X'First", 3, Style_Checks::Check_Attribute_Name, {}},
-      {"X'FIRST", 3, Style_Checks::Check_Attribute_Name,
+      {"X'FIRST",
+       3,
+       Style_Checks::Check_Attribute_Name,
        {Msg(1, 3, "(style) bad capitalization, mixed case required")}},
-      {"X'first", 3, Style_Checks::Check_Attribute_Name,
+      {"X'first",
+       3,
+       Style_Checks::Check_Attribute_Name,
        {Msg(1, 3, "(style) bad capitalization, mixed case required")}},
       {"pragma Elaborate_Body", 2, Style_Checks::Check_Pragma_Name_Casing, {}},
-      {"pragma ELABORATE_BODY", 2, Style_Checks::Check_Pragma_Name_Casing,
+      {"pragma ELABORATE_BODY",
+       2,
+       Style_Checks::Check_Pragma_Name_Casing,
        {Msg(1, 8, "(style) bad capitalization, mixed case required")}},
   };
   for (const Rule_Case &C : Cases) {
