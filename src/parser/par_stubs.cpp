@@ -1,0 +1,293 @@
+// Parse routines whose construct is not parsed yet. Each throws the internal
+// assertion failure naming itself, so that input reaching one is never
+// parsed silently wrong. The blocks go, one by one, as the routines are
+// built.
+#include "parser/par_ch10.h"
+#include "parser/par_ch11.h"
+#include "parser/par_ch12.h"
+#include "parser/par_ch13.h"
+#include "parser/par_ch3.h"
+#include "parser/par_ch4.h"
+#include "parser/par_ch5.h"
+#include "parser/par_ch6.h"
+#include "parser/par_ch7.h"
+#include "parser/par_ch8.h"
+#include "parser/par_ch9.h"
+#include "parser/par_labels.h"
+#include "parser/par_pragmas.h"
+#include "parser/par_unit_loading.h"
+
+#include <string>
+
+namespace {
+
+[[noreturn]] void Not_Built(const char *Routine, int Line) {
+  Types::Last_Assert_Message =
+      "par_stubs.cpp:" + std::to_string(Line) + ": " + Routine + " not built yet";
+  throw Types::Assert_Failure{Types::Last_Assert_Message};
+}
+
+} // namespace
+
+#define NOT_BUILT(Routine) Not_Built(#Routine, __LINE__)
+
+// --- Names, expressions, primaries, subtype indications and constraints --------------
+namespace Par::Ch4 {
+Node_Id Parse_Name() { NOT_BUILT(Par.Ch4.Parse_Name); }
+Node_Id Parse_Qualified_Subprogram_Name() { NOT_BUILT(Par.Ch4.Parse_Qualified_Subprogram_Name); }
+Node_Id Parse_Qualified_Identifier() { NOT_BUILT(Par.Ch4.Parse_Qualified_Identifier); }
+Node_Id Parse_Qualified_Identifier_Or_Raise() {
+  NOT_BUILT(Par.Ch4.Parse_Qualified_Identifier_Or_Raise);
+}
+Node_Id Parse_Range_Attribute_Reference(Node_Id) {
+  NOT_BUILT(Par.Ch4.Parse_Range_Attribute_Reference);
+}
+Node_Id Parse_Expression() { NOT_BUILT(Par.Ch4.Parse_Expression); }
+Node_Id Parse_Expression_No_Right_Paren() { NOT_BUILT(Par.Ch4.Parse_Expression_No_Right_Paren); }
+Node_Id Parse_Expression_Or_Range_Attribute() {
+  NOT_BUILT(Par.Ch4.Parse_Expression_Or_Range_Attribute);
+}
+Node_Id Parse_Relation() { NOT_BUILT(Par.Ch4.Parse_Relation); }
+Node_Id Parse_Simple_Expression() { NOT_BUILT(Par.Ch4.Parse_Simple_Expression); }
+Node_Id Parse_Simple_Expression_Or_Range_Attribute() {
+  NOT_BUILT(Par.Ch4.Parse_Simple_Expression_Or_Range_Attribute);
+}
+Node_Id Parse_Term() { NOT_BUILT(Par.Ch4.Parse_Term); }
+Node_Id Parse_Factor() { NOT_BUILT(Par.Ch4.Parse_Factor); }
+Node_Kind Scan_Logical_Operator() { NOT_BUILT(Par.Ch4.Scan_Logical_Operator); }
+Node_Kind Scan_Relational_Operator() { NOT_BUILT(Par.Ch4.Scan_Relational_Operator); }
+Node_Kind Binary_Adding_Operator_Kind() { NOT_BUILT(Par.Ch4.Binary_Adding_Operator_Kind); }
+Node_Kind Unary_Adding_Operator_Kind() { NOT_BUILT(Par.Ch4.Unary_Adding_Operator_Kind); }
+Node_Kind Multiplying_Operator_Kind() { NOT_BUILT(Par.Ch4.Multiplying_Operator_Kind); }
+void Set_Operator_Chars(Node_Id) { NOT_BUILT(Par.Ch4.Set_Operator_Chars); }
+void Reject_Range_Attribute() { NOT_BUILT(Par.Ch4.Reject_Range_Attribute); }
+Node_Id Parse_Primary() { NOT_BUILT(Par.Ch4.Parse_Primary); }
+Node_Id Parse_Aggregate_Or_Parenthesized_Expression() {
+  NOT_BUILT(Par.Ch4.Parse_Aggregate_Or_Parenthesized_Expression);
+}
+Node_Id Parse_Aggregate() { NOT_BUILT(Par.Ch4.Parse_Aggregate); }
+Node_Id Parse_Component_Association() { NOT_BUILT(Par.Ch4.Parse_Component_Association); }
+Node_Id Parse_Qualified_Expression(Node_Id) { NOT_BUILT(Par.Ch4.Parse_Qualified_Expression); }
+Node_Id Parse_Allocator() { NOT_BUILT(Par.Ch4.Parse_Allocator); }
+} // namespace Par::Ch4
+namespace Par::Ch3 {
+Node_Id Parse_Defining_Identifier() { NOT_BUILT(Par.Ch3.Parse_Defining_Identifier); }
+Node_Id Parse_Init_Expression_Opt(bool) { NOT_BUILT(Par.Ch3.Parse_Init_Expression_Opt); }
+Node_Id Parse_Subtype_Mark() { NOT_BUILT(Par.Ch3.Parse_Subtype_Mark); }
+Node_Id Parse_Subtype_Mark_Or_Raise() { NOT_BUILT(Par.Ch3.Parse_Subtype_Mark_Or_Raise); }
+Node_Id Parse_Subtype_Mark_Attributes(Node_Id) {
+  NOT_BUILT(Par.Ch3.Parse_Subtype_Mark_Attributes);
+}
+Node_Id Parse_Subtype_Indication() { NOT_BUILT(Par.Ch3.Parse_Subtype_Indication); }
+Node_Id Complete_Subtype_Indication(Node_Id) { NOT_BUILT(Par.Ch3.Complete_Subtype_Indication); }
+Node_Id Parse_Constraint_Opt() { NOT_BUILT(Par.Ch3.Parse_Constraint_Opt); }
+Node_Id Parse_Range_Constraint() { NOT_BUILT(Par.Ch3.Parse_Range_Constraint); }
+Node_Id Parse_Range() { NOT_BUILT(Par.Ch3.Parse_Range); }
+Node_Id Parse_Digits_Constraint() { NOT_BUILT(Par.Ch3.Parse_Digits_Constraint); }
+Node_Id Parse_Delta_Constraint() { NOT_BUILT(Par.Ch3.Parse_Delta_Constraint); }
+Node_Id Parse_Index_Or_Discriminant_Constraint() {
+  NOT_BUILT(Par.Ch3.Parse_Index_Or_Discriminant_Constraint);
+}
+Node_Id Parse_Discriminant_Association() { NOT_BUILT(Par.Ch3.Parse_Discriminant_Association); }
+Node_Id Parse_Discrete_Subtype_Definition() {
+  NOT_BUILT(Par.Ch3.Parse_Discrete_Subtype_Definition);
+}
+Node_Id Parse_Discrete_Range() { NOT_BUILT(Par.Ch3.Parse_Discrete_Range); }
+Node_Id Parse_Membership_Choice() { NOT_BUILT(Par.Ch3.Parse_Membership_Choice); }
+List_Id Parse_Discrete_Choice_List() { NOT_BUILT(Par.Ch3.Parse_Discrete_Choice_List); }
+} // namespace Par::Ch3
+
+// --- Type declarations and definitions, declarative parts, formal parts ---------------
+namespace Par::Ch3 {
+Node_Id Parse_Type_Declaration() { NOT_BUILT(Par.Ch3.Parse_Type_Declaration); }
+Node_Id Parse_Subtype_Declaration() { NOT_BUILT(Par.Ch3.Parse_Subtype_Declaration); }
+Node_Id Parse_Derived_Type_Definition() { NOT_BUILT(Par.Ch3.Parse_Derived_Type_Definition); }
+bool Parse_Unknown_Discriminant_Part_Opt() {
+  NOT_BUILT(Par.Ch3.Parse_Unknown_Discriminant_Part_Opt);
+}
+List_Id Parse_Known_Discriminant_Part_Opt() {
+  NOT_BUILT(Par.Ch3.Parse_Known_Discriminant_Part_Opt);
+}
+Node_Id Parse_Access_Definition() { NOT_BUILT(Par.Ch3.Parse_Access_Definition); }
+Node_Id Parse_Enumeration_Type_Definition() {
+  NOT_BUILT(Par.Ch3.Parse_Enumeration_Type_Definition);
+}
+Node_Id Parse_Enumeration_Literal() { NOT_BUILT(Par.Ch3.Parse_Enumeration_Literal); }
+Node_Id Parse_Defining_Character_Literal() { NOT_BUILT(Par.Ch3.Parse_Defining_Character_Literal); }
+Node_Id Parse_Signed_Integer_Type_Definition() {
+  NOT_BUILT(Par.Ch3.Parse_Signed_Integer_Type_Definition);
+}
+Node_Id Parse_Modular_Type_Definition() { NOT_BUILT(Par.Ch3.Parse_Modular_Type_Definition); }
+Node_Id Parse_Floating_Point_Definition() { NOT_BUILT(Par.Ch3.Parse_Floating_Point_Definition); }
+Node_Id Parse_Fixed_Point_Definition() { NOT_BUILT(Par.Ch3.Parse_Fixed_Point_Definition); }
+Node_Id Parse_Real_Range_Specification_Opt() {
+  NOT_BUILT(Par.Ch3.Parse_Real_Range_Specification_Opt);
+}
+Node_Id Parse_Access_Type_Definition() { NOT_BUILT(Par.Ch3.Parse_Access_Type_Definition); }
+Node_Id Parse_Array_Type_Definition() { NOT_BUILT(Par.Ch3.Parse_Array_Type_Definition); }
+Node_Id Parse_Record_Definition() { NOT_BUILT(Par.Ch3.Parse_Record_Definition); }
+Node_Id Parse_Component_List() { NOT_BUILT(Par.Ch3.Parse_Component_List); }
+void Parse_Component_Declaration(List_Id) { NOT_BUILT(Par.Ch3.Parse_Component_Declaration); }
+Node_Id Parse_Variant_Part() { NOT_BUILT(Par.Ch3.Parse_Variant_Part); }
+Node_Id Parse_Variant() { NOT_BUILT(Par.Ch3.Parse_Variant); }
+List_Id Parse_Declarative_Part() { NOT_BUILT(Par.Ch3.Parse_Declarative_Part); }
+List_Id Parse_Basic_Declarative_Items() { NOT_BUILT(Par.Ch3.Parse_Basic_Declarative_Items); }
+bool Parse_Declarative_Item(List_Id, int32_t &, bool) {
+  NOT_BUILT(Par.Ch3.Parse_Declarative_Item);
+}
+bool Parse_Identifier_Declarations(List_Id, int32_t &, bool) {
+  NOT_BUILT(Par.Ch3.Parse_Identifier_Declarations);
+}
+bool Accept_Misplaced_Statements(List_Id, int32_t &, bool) {
+  NOT_BUILT(Par.Ch3.Accept_Misplaced_Statements);
+}
+} // namespace Par::Ch3
+namespace Par::Ch6 {
+List_Id Parse_Parameter_Profile() { NOT_BUILT(Par.Ch6.Parse_Parameter_Profile); }
+List_Id Parse_Formal_Part() { NOT_BUILT(Par.Ch6.Parse_Formal_Part); }
+void Parse_Mode(Node_Id) { NOT_BUILT(Par.Ch6.Parse_Mode); }
+Node_Id Parse_Return_Statement() { NOT_BUILT(Par.Ch6.Parse_Return_Statement); }
+} // namespace Par::Ch6
+
+// --- Statements, handlers, labels, bodies, subprograms, packages, units, pragmas ------
+namespace Par::Ch5 {
+List_Id Parse_Sequence_Of_Statements(Statement_Sequence_Flags) {
+  NOT_BUILT(Par.Ch5.Parse_Sequence_Of_Statements);
+}
+Node_Id Make_Procedure_Call_Statement(Node_Id) {
+  NOT_BUILT(Par.Ch5.Make_Procedure_Call_Statement);
+}
+Node_Id Parse_Null_Statement() { NOT_BUILT(Par.Ch5.Parse_Null_Statement); }
+Node_Id Parse_Label() { NOT_BUILT(Par.Ch5.Parse_Label); }
+Node_Id Parse_Assignment_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_Assignment_Statement); }
+Node_Id Parse_Exit_Statement() { NOT_BUILT(Par.Ch5.Parse_Exit_Statement); }
+Node_Id Parse_Goto_Statement() { NOT_BUILT(Par.Ch5.Parse_Goto_Statement); }
+Node_Id Parse_If_Statement() { NOT_BUILT(Par.Ch5.Parse_If_Statement); }
+Node_Id Parse_Case_Statement() { NOT_BUILT(Par.Ch5.Parse_Case_Statement); }
+Node_Id Parse_Case_Statement_Alternative() {
+  NOT_BUILT(Par.Ch5.Parse_Case_Statement_Alternative);
+}
+Node_Id Parse_Loop_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_Loop_Statement); }
+Node_Id Parse_For_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_For_Statement); }
+Node_Id Parse_While_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_While_Statement); }
+Node_Id Parse_Loop_Parameter_Specification() {
+  NOT_BUILT(Par.Ch5.Parse_Loop_Parameter_Specification);
+}
+Name_Id Make_Created_Name(char) { NOT_BUILT(Par.Ch5.Make_Created_Name); }
+Node_Id Parse_Declare_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_Declare_Statement); }
+Node_Id Parse_Begin_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_Begin_Statement); }
+void Parse_Body_Declarations_And_Statements(Node_Id) {
+  NOT_BUILT(Par.Ch5.Parse_Body_Declarations_And_Statements);
+}
+} // namespace Par::Ch5
+namespace Par::Ch6 {
+Node_Id Parse_Subprogram(Unit_Permissions) { NOT_BUILT(Par.Ch6.Parse_Subprogram); }
+Node_Id Parse_Subprogram_Specification() { NOT_BUILT(Par.Ch6.Parse_Subprogram_Specification); }
+Node_Id Parse_Designator() { NOT_BUILT(Par.Ch6.Parse_Designator); }
+Node_Id Parse_Function_Name() { NOT_BUILT(Par.Ch6.Parse_Function_Name); }
+Node_Id Parse_Defining_Program_Unit_Name() {
+  NOT_BUILT(Par.Ch6.Parse_Defining_Program_Unit_Name);
+}
+Node_Id Parse_Defining_Operator_Symbol() { NOT_BUILT(Par.Ch6.Parse_Defining_Operator_Symbol); }
+void Skip_Semicolon_Before_Return() { NOT_BUILT(Par.Ch6.Skip_Semicolon_Before_Return); }
+} // namespace Par::Ch6
+namespace Par::Ch7 {
+Node_Id Parse_Package(Unit_Permissions) { NOT_BUILT(Par.Ch7.Parse_Package); }
+} // namespace Par::Ch7
+namespace Par::Ch8 {
+Node_Id Parse_Use_Clause() { NOT_BUILT(Par.Ch8.Parse_Use_Clause); }
+Node_Id Parse_Use_Package_Clause() { NOT_BUILT(Par.Ch8.Parse_Use_Package_Clause); }
+Node_Id Parse_Use_Type_Clause() { NOT_BUILT(Par.Ch8.Parse_Use_Type_Clause); }
+} // namespace Par::Ch8
+namespace Par::Ch10 {
+Node_Id Parse_Compilation_Unit() { NOT_BUILT(Par.Ch10.Parse_Compilation_Unit); }
+List_Id Parse_Context_Clause() { NOT_BUILT(Par.Ch10.Parse_Context_Clause); }
+Node_Id Parse_Subunit() { NOT_BUILT(Par.Ch10.Parse_Subunit); }
+Source_Location Unit_Start_Location() { NOT_BUILT(Par.Ch10.Unit_Start_Location); }
+void Write_Unit_Line(Node_Id, Source_Location) { NOT_BUILT(Par.Ch10.Write_Unit_Line); }
+} // namespace Par::Ch10
+namespace Par::Ch11 {
+Node_Id Parse_Handled_Sequence_Of_Statements() {
+  NOT_BUILT(Par.Ch11.Parse_Handled_Sequence_Of_Statements);
+}
+List_Id Parse_Exception_Handlers() { NOT_BUILT(Par.Ch11.Parse_Exception_Handlers); }
+Node_Id Parse_Exception_Handler() { NOT_BUILT(Par.Ch11.Parse_Exception_Handler); }
+Node_Id Parse_Exception_Choice() { NOT_BUILT(Par.Ch11.Parse_Exception_Choice); }
+Node_Id Parse_Raise_Statement() { NOT_BUILT(Par.Ch11.Parse_Raise_Statement); }
+} // namespace Par::Ch11
+namespace Par::Labels {
+void Process_Labels() { NOT_BUILT(Par.Labels.Process_Labels); }
+Node_Id Enclosing_Body_Or_Block(Node_Id) { NOT_BUILT(Par.Labels.Enclosing_Body_Or_Block); }
+Node_Id Enclosing_Body(Node_Id) { NOT_BUILT(Par.Labels.Enclosing_Body); }
+} // namespace Par::Labels
+namespace Par::Pragmas {
+Node_Id Process_Pragma(Node_Id, Source_Location) { NOT_BUILT(Par.Pragmas.Process_Pragma); }
+} // namespace Par::Pragmas
+
+// --- Generics, loading related units, tasking, representation clauses -----------------
+namespace Par::Ch9 {
+Node_Id Parse_Task() { NOT_BUILT(Par.Ch9.Parse_Task); }
+Node_Id Parse_Protected() { NOT_BUILT(Par.Ch9.Parse_Protected); }
+Node_Id Parse_Task_Definition() { NOT_BUILT(Par.Ch9.Parse_Task_Definition); }
+List_Id Parse_Task_Items() { NOT_BUILT(Par.Ch9.Parse_Task_Items); }
+Node_Id Parse_Protected_Definition() { NOT_BUILT(Par.Ch9.Parse_Protected_Definition); }
+Node_Id Parse_Protected_Operation_Declaration() {
+  NOT_BUILT(Par.Ch9.Parse_Protected_Operation_Declaration);
+}
+List_Id Parse_Protected_Operation_Items() { NOT_BUILT(Par.Ch9.Parse_Protected_Operation_Items); }
+Node_Id Parse_Entry_Declaration() { NOT_BUILT(Par.Ch9.Parse_Entry_Declaration); }
+Node_Id Parse_Entry_Body() { NOT_BUILT(Par.Ch9.Parse_Entry_Body); }
+Node_Id Parse_Entry_Body_Formal_Part() { NOT_BUILT(Par.Ch9.Parse_Entry_Body_Formal_Part); }
+Node_Id Parse_Entry_Barrier() { NOT_BUILT(Par.Ch9.Parse_Entry_Barrier); }
+Node_Id Parse_Entry_Index_Specification() { NOT_BUILT(Par.Ch9.Parse_Entry_Index_Specification); }
+Node_Id Parse_Accept_Statement() { NOT_BUILT(Par.Ch9.Parse_Accept_Statement); }
+Node_Id Parse_Delay_Statement() { NOT_BUILT(Par.Ch9.Parse_Delay_Statement); }
+Node_Id Parse_Delay_Until_Statement(Source_Location) {
+  NOT_BUILT(Par.Ch9.Parse_Delay_Until_Statement);
+}
+Node_Id Parse_Delay_Relative_Statement(Source_Location) {
+  NOT_BUILT(Par.Ch9.Parse_Delay_Relative_Statement);
+}
+Node_Id Parse_Requeue_Statement() { NOT_BUILT(Par.Ch9.Parse_Requeue_Statement); }
+Node_Id Parse_Abort_Statement() { NOT_BUILT(Par.Ch9.Parse_Abort_Statement); }
+Node_Id Parse_Select_Statement() { NOT_BUILT(Par.Ch9.Parse_Select_Statement); }
+Node_Id Parse_Accept_Alternative() { NOT_BUILT(Par.Ch9.Parse_Accept_Alternative); }
+Node_Id Parse_Delay_Alternative() { NOT_BUILT(Par.Ch9.Parse_Delay_Alternative); }
+Node_Id Parse_Terminate_Alternative() { NOT_BUILT(Par.Ch9.Parse_Terminate_Alternative); }
+Node_Id Parse_Abortable_Part() { NOT_BUILT(Par.Ch9.Parse_Abortable_Part); }
+} // namespace Par::Ch9
+namespace Par::Ch12 {
+Node_Id Parse_Generic() { NOT_BUILT(Par.Ch12.Parse_Generic); }
+List_Id Parse_Generic_Actual_Part_Opt() { NOT_BUILT(Par.Ch12.Parse_Generic_Actual_Part_Opt); }
+Node_Id Parse_Generic_Association() { NOT_BUILT(Par.Ch12.Parse_Generic_Association); }
+void Parse_Formal_Object_Declarations(List_Id) {
+  NOT_BUILT(Par.Ch12.Parse_Formal_Object_Declarations);
+}
+Node_Id Parse_Formal_Type_Declaration() { NOT_BUILT(Par.Ch12.Parse_Formal_Type_Declaration); }
+Node_Id Parse_Formal_Type_Definition() { NOT_BUILT(Par.Ch12.Parse_Formal_Type_Definition); }
+Node_Id Parse_Formal_Private_Type_Definition() {
+  NOT_BUILT(Par.Ch12.Parse_Formal_Private_Type_Definition);
+}
+Node_Id Parse_Formal_Derived_Type_Definition() {
+  NOT_BUILT(Par.Ch12.Parse_Formal_Derived_Type_Definition);
+}
+Node_Id Parse_Formal_Function_Declaration() {
+  NOT_BUILT(Par.Ch12.Parse_Formal_Function_Declaration);
+}
+Node_Id Parse_Formal_Procedure_Declaration() {
+  NOT_BUILT(Par.Ch12.Parse_Formal_Procedure_Declaration);
+}
+Node_Id Parse_Formal_Package_Declaration() {
+  NOT_BUILT(Par.Ch12.Parse_Formal_Package_Declaration);
+}
+} // namespace Par::Ch12
+namespace Par::Ch13 {
+Node_Id Parse_Representation_Clause() { NOT_BUILT(Par.Ch13.Parse_Representation_Clause); }
+Node_Id Parse_Mod_Clause() { NOT_BUILT(Par.Ch13.Parse_Mod_Clause); }
+Node_Id Parse_Component_Clause() { NOT_BUILT(Par.Ch13.Parse_Component_Clause); }
+Node_Id Parse_Code_Statement(Node_Id) { NOT_BUILT(Par.Ch13.Parse_Code_Statement); }
+} // namespace Par::Ch13
+namespace Par::Unit_Loading {
+void Load_Related_Units() { NOT_BUILT(Par.Unit_Loading.Load_Related_Units); }
+bool Same_File_Name(Name_Id, Name_Id) { NOT_BUILT(Par.Unit_Loading.Same_File_Name); }
+} // namespace Par::Unit_Loading
