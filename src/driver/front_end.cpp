@@ -8,6 +8,7 @@
 #include "driver/output.h"
 #include "driver/pending_units.h"
 #include "names/namet.h"
+#include "parser/par.h"
 #include "source/scn.h"
 #include "source/sinput.h"
 #include "tree/atree.h"

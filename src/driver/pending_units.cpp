@@ -1,11 +1,10 @@
 // Stand-ins for units that are not built yet. They keep no state beyond what
-// the driver needs to end a run visibly: the main file is loaded, the parser
-// reports that it is not handled yet, and the file is abandoned (exit status
-// 1), so no run passes for a success.
+// the driver needs to end a run visibly: the main file is loaded, and the
+// parser's routines that are not built yet end the file with an internal
+// error that names them, so no run passes for a success.
 #include "driver/pending_units.h"
 
 #include "driver/output.h"
-#include "source/errout.h"
 #include "source/sinput.h"
 #include "tree/atree.h"
 
@@ -39,16 +38,6 @@ void Init_Undefined_References() {}
 namespace Cstand {
 void Create_Standard() {}
 } // namespace Cstand
-
-// Par: posts at the start of the file that parsing is not handled yet, which
-// marks the unit as failed and ends the run with errors.
-namespace Par {
-void Par(bool) {
-  Errout::Compiler_State = Errout::PARSING;
-  Errout::Post_Message("parsing of source files not implemented yet",
-                       Sinput::Source_First(Sinput::Current_Source_File));
-}
-} // namespace Par
 
 // Sem, Inlining: nothing yet (never reached: the main unit has an error).
 namespace Sem {

@@ -45,11 +45,6 @@ namespace Cstand {
 void Create_Standard();
 }
 
-// Parser: parses the current unit and loads the units it needs.
-namespace Par {
-void Par(bool Configuration_Pragmas);
-}
-
 // Semantic analysis.
 namespace Sem {
 extern Checks::Suppress_Flags Scope_Suppress;

@@ -29,7 +29,7 @@ void Skip_Expression();
 void Skip_Past_Semicolon();
 // The same, also stopping at THEN or LOOP.
 void Skip_Past_Semicolon_Or_To_Then_Loop();
-// To ";", WHEN or IS (not passed).
+// To ";", WHEN, IS or the end of file (not passed).
 void Skip_To_Semicolon_When_Is();
 // To the end of a parameter specification: ";", IS, a keyword that begins a
 // statement, declaration or unit, or a ")" closing the formal part (not
