@@ -10,7 +10,7 @@
 #include "parser/par_util.h"
 #include "source/errout.h"
 #include "source/scn.h"
-#include "source/style.h"
+#include "source/style_checks.h"
 #include "tree/atree.h"
 #include "tree/nlists.h"
 #include "tree/sinfo.h"
@@ -47,7 +47,7 @@ Node_Id Parse_Pragma() {
   try {
     Node_Id Pragma = Atree::New_Node(N_PRAGMA, Token_Location);
     Scn::Scan(); // past PRAGMA
-    if (Options::Style_Checks_Active) Style::Check_Pragma_Name_Casing();
+    if (Options::Style_Checks_Active) Style_Checks::Check_Pragma_Name_Casing();
 
     // The name is taken from the identifier node, which also holds it when a
     // reserved word stood for the identifier.

@@ -7,7 +7,7 @@
 #include "parser/par_util.h"
 #include "source/errout.h"
 #include "source/scn.h"
-#include "source/style.h"
+#include "source/style_checks.h"
 #include "tree/atree.h"
 #include "tree/sinfo.h"
 
@@ -90,7 +90,7 @@ void Scan_End_Line() {
       }
     } else if (Options::Style_Checks_Active && Found_End_Kind == E_NAME &&
                Scope[Scope.Last()].End_Name != Empty) {
-      Style::Report_Missing_End_Name(Scope[Scope.Last()].End_Name);
+      Style_Checks::Report_Missing_End_Name(Scope[Scope.Last()].End_Name);
     }
     break;
   }
@@ -249,7 +249,7 @@ void Check_End_Name_Casing(Node_Id A, Node_Id B) {
   Node_Kind KA = Atree::Kind(A);
   Node_Kind KB = Atree::Kind(B);
   if (KA == N_IDENTIFIER && Has_Name(B)) {
-    Style::Check_Identifier(A, B);
+    Style_Checks::Check_Identifier(A, B);
   } else if (KA == N_SELECTED_COMPONENT && KB == N_SELECTED_COMPONENT) {
     Check_End_Name_Casing(Sinfo::Prefix(A), Sinfo::Prefix(B));
     Check_End_Name_Casing(Sinfo::Selector_Name(A), Sinfo::Selector_Name(B));
