@@ -69,10 +69,11 @@ TEST_F(Parser_Entry, Nested_Call_Keeps_The_State_Of_The_Enclosing_One) {
 }
 
 TEST_F(Parser_Entry, Normal_Mode_Parses_A_Compilation_Unit) {
+  Start("procedure P is begin null; end P;");
   Options::Ada_83_Mode = true;
   Options::Ada_95_Mode = false;
   Errout::Compiler_State = Errout::ANALYZING;
-  Snippet R = Parse("procedure P is begin null; end P;", [] { return Par::Par(false); });
+  Snippet R = Run([] { return Par::Par(false); });
   EXPECT_EQ(Errout::Compiler_State, Errout::PARSING);
   // The language flags of the enclosing parse come back, however the parse
   // ends.

@@ -137,16 +137,17 @@ TEST_F(Util, Ada_95_Keyword_Under_Ada_83) {
   Options::Ada_83_Requested = true;
   Options::Ada_83_Mode = true;
   Options::Ada_95_Mode = false;
-  Snippet R = Parse("abstract tagged", [] {
-    Par::Util::Accept_Ada_95_Keyword(TOK_ABSTRACT, TOK_TAGGED);
+  // Under -83 "tagged" is an identifier.
+  Snippet R = Parse("tagged private", [] {
+    Par::Util::Accept_Ada_95_Keyword(TOK_TAGGED, TOK_PRIVATE);
   });
-  EXPECT_EQ(R.Messages, (Strings{"1:1: (Ada 83) keyword \"abstract\" cannot be used"}));
-  EXPECT_EQ(R.Token, TOK_ABSTRACT);
+  EXPECT_EQ(R.Messages, (Strings{"1:1: (Ada 83) keyword \"tagged\" cannot be used"}));
+  EXPECT_EQ(R.Token, TOK_TAGGED);
   EXPECT_EQ(R.Token_Position, "1:1");
 
   Errout::Initialize();
-  R = Parse("abstract private", [] {
-    Par::Util::Accept_Ada_95_Keyword(TOK_ABSTRACT, TOK_TAGGED);
+  R = Parse("tagged record", [] {
+    Par::Util::Accept_Ada_95_Keyword(TOK_TAGGED, TOK_PRIVATE);
   });
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(R.Token, TOK_IDENTIFIER);

@@ -124,7 +124,9 @@ std::string Position(Source_Location P) {
 }
 
 Source_File_Index Harness::Start(const std::string &Text, Casing::Casing_Kind Keywords,
-                                 Casing::Casing_Kind Identifiers, const std::string &File) {
+                                 Casing::Casing_Kind Identifiers, const std::string &Name) {
+  static int Count = 0;
+  const std::string File = Name.empty() ? "snippet" + std::to_string(++Count) + ".adb" : Name;
   std::ofstream(File, std::ios::binary) << Text;
   Source_File_Index X = Sinput::Load_Source_File(Errout_Test::Name(File));
   EXPECT_NE(X, No_Source_File);

@@ -18,7 +18,8 @@
 //     defaults, names, strings, numbers, sources, nodes, lists, messages (in
 //     the parsing state, one message per line), a unit table holding the
 //     main unit; the test works in a fresh temporary directory.
-//  2. Writes Text as the file snippet.adb, loads it as the main unit's
+//  2. Writes Text as a new file (snippet1.adb, snippet2.adb ...: a file name
+//     already loaded would give the text loaded first), loads it as the main unit's
 //     source and starts the scanner on it: its first token is current. The
 //     file's keyword casing is left unknown (keywords in messages come out in
 //     lower case); its identifier casing is mixed case (as after a unit's
@@ -61,9 +62,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+// Token kinds print as their images in test failures.
+namespace Tokens {
+inline void PrintTo(Token_Kind T, std::ostream *Out) { *Out << Token_Kind_Image[T]; }
+} // namespace Tokens
 
 namespace Parser_Test {
 
@@ -118,7 +125,7 @@ public:
   static Source_File_Index Start(const std::string &Text,
                                  Casing::Casing_Kind Keywords = Casing::UNKNOWN,
                                  Casing::Casing_Kind Identifiers = Casing::MIXED_CASE,
-                                 const std::string &File = "snippet.adb");
+                                 const std::string &File = "");
 
   // Pushes a scope entry as a construct opened at Line (from 1) of the
   // snippet would: Start_Column is the column (from 0) of the line's first
