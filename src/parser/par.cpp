@@ -59,11 +59,9 @@ public:
         Spec_Message(Pending_Spec_Message), Created_Names(Created_Name_Counter),
         Begin_Message(Missing_Begin_Message), Resync_Location(Resync::Last_Resync_Location),
         End_Kind(End_Handling::Found_End_Kind), End_Name(End_Handling::Found_End_Name),
-        End_Column(End_Handling::Found_End_Column),
-        End_Location(End_Handling::Found_End_Location),
+        End_Column(End_Handling::Found_End_Column), End_Location(End_Handling::Found_End_Location),
         End_Well_Formed(End_Handling::Found_End_Well_Formed),
-        End_Scan_State(End_Handling::Found_End_Scan_State),
-        Action(End_Handling::End_Action) {}
+        End_Scan_State(End_Handling::Found_End_Scan_State), Action(End_Handling::End_Action) {}
 
   ~Enclosing_Call_State() {
     Scope.Restore(Scope_State);

@@ -66,9 +66,9 @@ enum Scope_End_Kind : uint8_t {
   E_SUSPICIOUS_IS,
   E_BAD_IS
 };
-constexpr std::string_view Scope_End_Kind_Image[] = {
-    "E_DUMMY", "E_CASE", "E_IF", "E_LOOP", "E_RECORD", "E_SELECT", "E_NAME", "E_SUSPICIOUS_IS",
-    "E_BAD_IS"};
+constexpr std::string_view Scope_End_Kind_Image[] = {"E_DUMMY", "E_CASE",          "E_IF",
+                                                     "E_LOOP",  "E_RECORD",        "E_SELECT",
+                                                     "E_NAME",  "E_SUSPICIOUS_IS", "E_BAD_IS"};
 
 struct Scope_Entry {
   Scope_End_Kind End_Kind;

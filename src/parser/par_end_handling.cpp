@@ -205,10 +205,10 @@ void Decide_End_Action() {
 void Evaluate_Scope_Entry(int32_t J) {
   const Scope_Entry &E = Scope[J];
   Column_Matches = E.Start_Column == Found_End_Column;
-  Kind_Matches = E.End_Kind == Found_End_Kind ||
-                 (Found_End_Kind == E_NAME &&
-                  (E.End_Kind == E_NAME || E.End_Kind == E_SUSPICIOUS_IS ||
-                   E.End_Kind == E_BAD_IS));
+  Kind_Matches =
+      E.End_Kind == Found_End_Kind ||
+      (Found_End_Kind == E_NAME &&
+       (E.End_Kind == E_NAME || E.End_Kind == E_SUSPICIOUS_IS || E.End_Kind == E_BAD_IS));
   Name_Matches = (Found_End_Name != Empty && Same_End_Name(Found_End_Name, E.End_Name)) ||
                  E.End_Name == Error_Node;
 
@@ -305,8 +305,8 @@ void Skip_End_Line() {
     Scn::Scan();
     return;
   }
-  while (!(Current_Token == TOK_END || Current_Token == TOK_EOF ||
-           Current_Token == TOK_SEMICOLON || Start_Of_Line()))
+  while (!(Current_Token == TOK_END || Current_Token == TOK_EOF || Current_Token == TOK_SEMICOLON ||
+           Start_Of_Line()))
     Scn::Scan();
 }
 
@@ -359,7 +359,8 @@ void Report_End_Expected() {
     Template = "`END IF;` expected@ for IF#!";
     break;
   case E_LOOP:
-    Template = Top.End_Name != Empty ? "`END LOOP&;` expected@!" : "`END LOOP;` expected@ for LOOP#!";
+    Template =
+        Top.End_Name != Empty ? "`END LOOP&;` expected@!" : "`END LOOP;` expected@ for LOOP#!";
     break;
   case E_RECORD:
     Template = "`END RECORD;` expected@ for RECORD#!";

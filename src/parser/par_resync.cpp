@@ -31,8 +31,8 @@ void End_Skipping() {
 
 void Skip_To_Choice_End() {
   Begin_Skipping();
-  while (Current_Token != TOK_EOF && Current_Token != TOK_SEMICOLON &&
-         Current_Token != TOK_ARROW && Current_Token != TOK_VERTICAL_BAR)
+  while (Current_Token != TOK_EOF && Current_Token != TOK_SEMICOLON && Current_Token != TOK_ARROW &&
+         Current_Token != TOK_VERTICAL_BAR)
     Scn::Scan();
   End_Skipping();
 }

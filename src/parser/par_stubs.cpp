@@ -75,9 +75,7 @@ Node_Id Parse_Defining_Identifier() { NOT_BUILT(Par.Ch3.Parse_Defining_Identifie
 Node_Id Parse_Init_Expression_Opt(bool) { NOT_BUILT(Par.Ch3.Parse_Init_Expression_Opt); }
 Node_Id Parse_Subtype_Mark() { NOT_BUILT(Par.Ch3.Parse_Subtype_Mark); }
 Node_Id Parse_Subtype_Mark_Or_Raise() { NOT_BUILT(Par.Ch3.Parse_Subtype_Mark_Or_Raise); }
-Node_Id Parse_Subtype_Mark_Attributes(Node_Id) {
-  NOT_BUILT(Par.Ch3.Parse_Subtype_Mark_Attributes);
-}
+Node_Id Parse_Subtype_Mark_Attributes(Node_Id) { NOT_BUILT(Par.Ch3.Parse_Subtype_Mark_Attributes); }
 Node_Id Parse_Subtype_Indication() { NOT_BUILT(Par.Ch3.Parse_Subtype_Indication); }
 Node_Id Complete_Subtype_Indication(Node_Id) { NOT_BUILT(Par.Ch3.Complete_Subtype_Indication); }
 Node_Id Parse_Constraint_Opt() { NOT_BUILT(Par.Ch3.Parse_Constraint_Opt); }
@@ -132,9 +130,7 @@ Node_Id Parse_Variant_Part() { NOT_BUILT(Par.Ch3.Parse_Variant_Part); }
 Node_Id Parse_Variant() { NOT_BUILT(Par.Ch3.Parse_Variant); }
 List_Id Parse_Declarative_Part() { NOT_BUILT(Par.Ch3.Parse_Declarative_Part); }
 List_Id Parse_Basic_Declarative_Items() { NOT_BUILT(Par.Ch3.Parse_Basic_Declarative_Items); }
-bool Parse_Declarative_Item(List_Id, int32_t &, bool) {
-  NOT_BUILT(Par.Ch3.Parse_Declarative_Item);
-}
+bool Parse_Declarative_Item(List_Id, int32_t &, bool) { NOT_BUILT(Par.Ch3.Parse_Declarative_Item); }
 bool Parse_Identifier_Declarations(List_Id, int32_t &, bool) {
   NOT_BUILT(Par.Ch3.Parse_Identifier_Declarations);
 }
@@ -154,9 +150,7 @@ namespace Par::Ch5 {
 List_Id Parse_Sequence_Of_Statements(Statement_Sequence_Flags) {
   NOT_BUILT(Par.Ch5.Parse_Sequence_Of_Statements);
 }
-Node_Id Make_Procedure_Call_Statement(Node_Id) {
-  NOT_BUILT(Par.Ch5.Make_Procedure_Call_Statement);
-}
+Node_Id Make_Procedure_Call_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Make_Procedure_Call_Statement); }
 Node_Id Parse_Null_Statement() { NOT_BUILT(Par.Ch5.Parse_Null_Statement); }
 Node_Id Parse_Label() { NOT_BUILT(Par.Ch5.Parse_Label); }
 Node_Id Parse_Assignment_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_Assignment_Statement); }
@@ -164,9 +158,7 @@ Node_Id Parse_Exit_Statement() { NOT_BUILT(Par.Ch5.Parse_Exit_Statement); }
 Node_Id Parse_Goto_Statement() { NOT_BUILT(Par.Ch5.Parse_Goto_Statement); }
 Node_Id Parse_If_Statement() { NOT_BUILT(Par.Ch5.Parse_If_Statement); }
 Node_Id Parse_Case_Statement() { NOT_BUILT(Par.Ch5.Parse_Case_Statement); }
-Node_Id Parse_Case_Statement_Alternative() {
-  NOT_BUILT(Par.Ch5.Parse_Case_Statement_Alternative);
-}
+Node_Id Parse_Case_Statement_Alternative() { NOT_BUILT(Par.Ch5.Parse_Case_Statement_Alternative); }
 Node_Id Parse_Loop_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_Loop_Statement); }
 Node_Id Parse_For_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_For_Statement); }
 Node_Id Parse_While_Statement(Node_Id) { NOT_BUILT(Par.Ch5.Parse_While_Statement); }
@@ -185,9 +177,7 @@ Node_Id Parse_Subprogram(Unit_Permissions) { NOT_BUILT(Par.Ch6.Parse_Subprogram)
 Node_Id Parse_Subprogram_Specification() { NOT_BUILT(Par.Ch6.Parse_Subprogram_Specification); }
 Node_Id Parse_Designator() { NOT_BUILT(Par.Ch6.Parse_Designator); }
 Node_Id Parse_Function_Name() { NOT_BUILT(Par.Ch6.Parse_Function_Name); }
-Node_Id Parse_Defining_Program_Unit_Name() {
-  NOT_BUILT(Par.Ch6.Parse_Defining_Program_Unit_Name);
-}
+Node_Id Parse_Defining_Program_Unit_Name() { NOT_BUILT(Par.Ch6.Parse_Defining_Program_Unit_Name); }
 Node_Id Parse_Defining_Operator_Symbol() { NOT_BUILT(Par.Ch6.Parse_Defining_Operator_Symbol); }
 void Skip_Semicolon_Before_Return() { NOT_BUILT(Par.Ch6.Skip_Semicolon_Before_Return); }
 } // namespace Par::Ch6
@@ -277,9 +267,7 @@ Node_Id Parse_Formal_Function_Declaration() {
 Node_Id Parse_Formal_Procedure_Declaration() {
   NOT_BUILT(Par.Ch12.Parse_Formal_Procedure_Declaration);
 }
-Node_Id Parse_Formal_Package_Declaration() {
-  NOT_BUILT(Par.Ch12.Parse_Formal_Package_Declaration);
-}
+Node_Id Parse_Formal_Package_Declaration() { NOT_BUILT(Par.Ch12.Parse_Formal_Package_Declaration); }
 } // namespace Par::Ch12
 namespace Par::Ch13 {
 Node_Id Parse_Representation_Clause() { NOT_BUILT(Par.Ch13.Parse_Representation_Clause); }

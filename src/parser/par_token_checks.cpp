@@ -191,8 +191,7 @@ void Expect_Semicolon() {
     Scn::Scan();
     break;
   default:
-    if (Previous_Token != TOK_SEMICOLON)
-      Errout::Post_Message_After_Previous_Token("missing \";\"");
+    if (Previous_Token != TOK_SEMICOLON) Errout::Post_Message_After_Previous_Token("missing \";\"");
     break;
   }
 }

@@ -85,8 +85,7 @@ TEST_F(Identifiers_And_Pragmas, Pragma_Lists) {
 
   Errout::Initialize();
   R = Parse("pragma Foo;\npragma Bar;\nX", [] { Par::Ch2::Reject_Pragmas(); });
-  EXPECT_EQ(R.Messages,
-            (Strings{"1:1: pragma not allowed here", "2:1: pragma not allowed here"}));
+  EXPECT_EQ(R.Messages, (Strings{"1:1: pragma not allowed here", "2:1: pragma not allowed here"}));
   EXPECT_EQ(R.Token, TOK_IDENTIFIER);
 }
 

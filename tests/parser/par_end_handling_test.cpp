@@ -50,8 +50,7 @@ TEST_F(End_Handling, End_In_Another_Column_Under_Layout_Checks) {
                       return Check_End();
                     });
   EXPECT_TRUE(R.Result);
-  EXPECT_EQ(R.Messages,
-            (Strings{"3:3: (style) \"end\" in wrong column, should be in column 1"}));
+  EXPECT_EQ(R.Messages, (Strings{"3:3: (style) \"end\" in wrong column, should be in column 1"}));
   EXPECT_EQ(R.Scope_Last, 0);
 }
 

@@ -40,8 +40,8 @@ TEST_F(Parser_Entry, Configuration_Pragma_File) {
 }
 
 TEST_F(Parser_Entry, Configuration_Pragmas_Are_Collected) {
-  Snippet R = Parse("pragma Reviewable;\npragma Normalize_Scalars;\n",
-                    [] { return Par::Par(true); });
+  Snippet R =
+      Parse("pragma Reviewable;\npragma Normalize_Scalars;\n", [] { return Par::Par(true); });
   SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "[(PRAGMA reviewable), (PRAGMA normalize_scalars)]");
   EXPECT_EQ(R.Messages, Strings{});

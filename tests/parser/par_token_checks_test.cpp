@@ -92,17 +92,18 @@ TEST_F(Token_Checks, Missing_Keyword_Positions) {
 TEST_F(Token_Checks, Search_On_The_Line) {
   Run_Cases({
       // Junk before THEN on the same line is dropped with the THEN.
-      {"A junk junk then X", Expect_Then_On_Line, {"1:2: missing \"then\""}, TOK_IDENTIFIER,
+      {"A junk junk then X",
+       Expect_Then_On_Line,
+       {"1:2: missing \"then\""},
+       TOK_IDENTIFIER,
        "1:18"},
       // The search ends at a token that begins a line: the scanner is put
       // back at the junk. A THEN that begins the next line is still taken.
-      {"A junk\nB then X", Expect_Then_On_Line, {"1:2: missing \"then\""}, TOK_IDENTIFIER,
-       "1:3"},
+      {"A junk\nB then X", Expect_Then_On_Line, {"1:2: missing \"then\""}, TOK_IDENTIFIER, "1:3"},
       {"A junk\nthen X", Expect_Then_On_Line, {"1:2: missing \"then\""}, TOK_IDENTIFIER, "2:6"},
       // A ";" ends the search.
       {"A junk; then X", Expect_Then_On_Line, {"1:2: missing \"then\""}, TOK_IDENTIFIER, "1:3"},
-      {"A junk junk; Y", Expect_Semicolon_On_Line, {"1:2: missing \";\""}, TOK_IDENTIFIER,
-       "1:14"},
+      {"A junk junk; Y", Expect_Semicolon_On_Line, {"1:2: missing \";\""}, TOK_IDENTIFIER, "1:14"},
       // Junk before a keyword that starts a statement stays dropped.
       {"A junk if", Expect_Semicolon_On_Line, {"1:2: missing \";\""}, TOK_IF, "1:8"},
       {"A junk\nY", Expect_Semicolon_On_Line, {"1:2: missing \";\""}, TOK_IDENTIFIER, "1:3"},
@@ -110,7 +111,10 @@ TEST_F(Token_Checks, Search_On_The_Line) {
       // THEN for LOOP is reported and stays.
       {"A then", Expect_Loop_On_Line, {"1:3: missing \"loop\""}, TOK_THEN, "1:3"},
       {"A junk loop X", Expect_Loop_On_Line, {"1:3: missing \"loop\""}, TOK_IDENTIFIER, "1:13"},
-      {"A junk return X", Expect_Return_On_Line, {"1:3: missing \"return\""}, TOK_IDENTIFIER,
+      {"A junk return X",
+       Expect_Return_On_Line,
+       {"1:3: missing \"return\""},
+       TOK_IDENTIFIER,
        "1:15"},
       {"A junk is X", Expect_Is_On_Line, {"1:2: missing \"is\""}, TOK_IDENTIFIER, "1:11"},
       {"A of X", Expect_Is_On_Line, {"1:3: missing \"is\""}, TOK_IDENTIFIER, "1:6"},

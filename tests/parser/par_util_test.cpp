@@ -23,18 +23,33 @@ struct Spelling_Case {
 
 TEST_F(Util, Misspelled_Keywords) {
   const std::vector<Spelling_Case> Cases = {
-      {"pakage P", TOK_PACKAGE, true, {"1:1: Incorrect spelling of keyword \"package\""},
+      {"pakage P",
+       TOK_PACKAGE,
+       true,
+       {"1:1: Incorrect spelling of keyword \"package\""},
        TOK_PACKAGE},
-      {"packag P", TOK_PACKAGE, true, {"1:1: Incorrect spelling of keyword \"package\""},
+      {"packag P",
+       TOK_PACKAGE,
+       true,
+       {"1:1: Incorrect spelling of keyword \"package\""},
        TOK_PACKAGE},
-      {"packkage P", TOK_PACKAGE, true, {"1:1: Incorrect spelling of keyword \"package\""},
+      {"packkage P",
+       TOK_PACKAGE,
+       true,
+       {"1:1: Incorrect spelling of keyword \"package\""},
        TOK_PACKAGE},
-      {"pcakage P", TOK_PACKAGE, true, {"1:1: Incorrect spelling of keyword \"package\""},
+      {"pcakage P",
+       TOK_PACKAGE,
+       true,
+       {"1:1: Incorrect spelling of keyword \"package\""},
        TOK_PACKAGE},
       // A letter moved two places, or a wrong first letter: not the keyword.
       {"pkacage P", TOK_PACKAGE, false, {}, TOK_IDENTIFIER},
       {"kpackage P", TOK_PACKAGE, false, {}, TOK_IDENTIFIER},
-      {"package2 P", TOK_PACKAGE, true, {"1:1: Incorrect spelling of keyword \"package\""},
+      {"package2 P",
+       TOK_PACKAGE,
+       true,
+       {"1:1: Incorrect spelling of keyword \"package\""},
        TOK_PACKAGE},
       // One character after the keyword is an extra character, not a
       // missing space.
@@ -107,7 +122,9 @@ TEST_F(Util, Comma_Present) {
       // A ";" before a named association, or before the list's own ")" or
       // ",", was meant as ",".
       {"A; B => 2)", true, {"1:2: \";\" illegal here, replaced by \",\""}, TOK_IDENTIFIER},
-      {"A; 3 + F (X, Y))", true, {"1:2: \";\" illegal here, replaced by \",\""},
+      {"A; 3 + F (X, Y))",
+       true,
+       {"1:2: \";\" illegal here, replaced by \",\""},
        TOK_INTEGER_LITERAL},
       {"A; 3, 4", true, {"1:2: \";\" illegal here, replaced by \",\""}, TOK_INTEGER_LITERAL},
       // Commas and parentheses inside parentheses do not count.
@@ -138,17 +155,14 @@ TEST_F(Util, Ada_95_Keyword_Under_Ada_83) {
   Options::Ada_83_Mode = true;
   Options::Ada_95_Mode = false;
   // Under -83 "tagged" is an identifier.
-  Snippet R = Parse("tagged private", [] {
-    Par::Util::Accept_Ada_95_Keyword(TOK_TAGGED, TOK_PRIVATE);
-  });
+  Snippet R =
+      Parse("tagged private", [] { Par::Util::Accept_Ada_95_Keyword(TOK_TAGGED, TOK_PRIVATE); });
   EXPECT_EQ(R.Messages, (Strings{"1:1: (Ada 83) keyword \"tagged\" cannot be used"}));
   EXPECT_EQ(R.Token, TOK_TAGGED);
   EXPECT_EQ(R.Token_Position, "1:1");
 
   Errout::Initialize();
-  R = Parse("tagged record", [] {
-    Par::Util::Accept_Ada_95_Keyword(TOK_TAGGED, TOK_PRIVATE);
-  });
+  R = Parse("tagged record", [] { Par::Util::Accept_Ada_95_Keyword(TOK_TAGGED, TOK_PRIVATE); });
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(R.Token, TOK_IDENTIFIER);
 }

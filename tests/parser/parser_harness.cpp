@@ -21,8 +21,7 @@ std::string String_Image(String_Id S) {
   std::string T = "\"";
   for (int32_t J = 1; J <= Stringt::String_Length(S); J++) {
     Character_Code C = Stringt::Get_String_Char(S, J);
-    T += C >= 32 && C <= 126 ? std::string(1, static_cast<char>(C))
-                             : "{" + std::to_string(C) + "}";
+    T += C >= 32 && C <= 126 ? std::string(1, static_cast<char>(C)) : "{" + std::to_string(C) + "}";
   }
   return T + '"';
 }
@@ -48,7 +47,9 @@ template <int... F> bool Flag_Of(Node_Id N, int Flag, std::integer_sequence<int,
   ((Flag == F + 4 ? (Value = Atree::Raw_Flag<F + 4>(N), 0) : 0), ...);
   return Value;
 }
-bool Flag_Of(Node_Id N, int Flag) { return Flag_Of(N, Flag, std::make_integer_sequence<int, 15>{}); }
+bool Flag_Of(Node_Id N, int Flag) {
+  return Flag_Of(N, Flag, std::make_integer_sequence<int, 15>{});
+}
 
 std::string Node_Image(Node_Id N) {
   using Sinfo::Field_Type;

@@ -18,15 +18,18 @@
 //     defaults, names, strings, numbers, sources, nodes, lists, messages (in
 //     the parsing state, one message per line), a unit table holding the
 //     main unit; the test works in a fresh temporary directory.
-//  2. Writes Text as a new file (snippet1.adb, snippet2.adb ...: a file name
-//     already loaded would give the text loaded first), loads it as the main unit's
-//     source and starts the scanner on it: its first token is current. The
+//  2. Writes Text as a new file (snippet1.adb, snippet2.adb ...: a file
+//     name already loaded would give the text loaded first), loads it as the
+//     main unit's source and starts the scanner on it: its first token is
+//     current. The
 //     file's keyword casing is left unknown (keywords in messages come out in
 //     lower case); its identifier casing is mixed case (as after a unit's
 //     name was seen), so a reserved word written in lower case stays a
 //     reserved word. Start takes other casings.
 //  3. Sets up the state of a parse in normal mode (Par::Start_Normal_Mode):
-//     the scope stack holds the dummy entry alone, the label list is empty.
+//     the scope stack holds the dummy entry alone, the label list is empty,
+//     the Ada 83 flag is that of -83 (Options::Ada_83_Requested; set
+//     Options::Ada_83_Mode as well, since the first token is scanned before).
 //     Push_Entry fills a scope entry by hand, for routines that expect an
 //     open construct (the END checks, the statement sequences).
 //  4. Calls Routine, which returns what the tested routine returned: a node,
