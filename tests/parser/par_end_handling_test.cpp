@@ -38,6 +38,21 @@ TEST_F(End_Handling, Matching_End_Closes_The_Construct) {
   EXPECT_EQ(R.Token_Position, "4:1");
 }
 
+TEST_F(End_Handling, End_Record_Leaves_The_Semicolon) {
+  Snippet R = Parse("record\n"
+                    "   X : T;\n"
+                    "end record;\n",
+                    [] {
+                      Push_Entry(Par::E_RECORD, 1, Error_Node);
+                      Scan_To_Line(3);
+                      return Check_End();
+                    });
+  EXPECT_TRUE(R.Result);
+  EXPECT_EQ(R.Messages, Strings{});
+  EXPECT_EQ(R.Token, TOK_SEMICOLON);
+  EXPECT_EQ(R.Token_Position, "3:11");
+}
+
 TEST_F(End_Handling, End_In_Another_Column_Under_Layout_Checks) {
   Options::Layout_Checks = true;
   Snippet R = Parse("if X then\n"

@@ -133,6 +133,8 @@ TEST_F(Util, Comma_Present) {
       // The tokens that end a list.
       {"A := 1", false, {}, TOK_COLON_EQUAL},
       {"A is", false, {}, TOK_IS},
+      // A pragma in a list is rejected, and the list goes on.
+      {"A pragma Foo; , B", true, {"1:3: pragma not allowed here"}, TOK_IDENTIFIER},
       // Anything that can begin an item: a missing ",".
       {"A B", true, {"1:2: missing \",\""}, TOK_IDENTIFIER},
       {"A (B)", true, {"1:2: missing \",\""}, TOK_LEFT_PAREN},
