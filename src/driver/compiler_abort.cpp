@@ -1,6 +1,7 @@
 #include "driver/compiler_abort.h"
 
 #include "display/sprint.h"
+#include "display/treepr.h"
 #include "driver/debug.h"
 #include "driver/default_directories.h"
 #include "driver/output.h"

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include "display/sprint.h"
+#include "display/treepr.h"
 #include "driver/compiler_abort.h"
 #include "driver/debug.h"
 #include "driver/features.h"

@@ -1,6 +1,7 @@
 #include "driver/front_end.h"
 
 #include "display/sprint.h"
+#include "display/treepr.h"
 #include "driver/debug.h"
 #include "driver/fname.h"
 #include "driver/lib.h"
@@ -9,6 +10,7 @@
 #include "driver/pending_units.h"
 #include "names/namet.h"
 #include "parser/par.h"
+#include "sem/cstand.h"
 #include "source/scn.h"
 #include "source/sinput.h"
 #include "tree/atree.h"

@@ -20,24 +20,15 @@ namespace Sem_Type {
 void Init_Interpretations() {}
 } // namespace Sem_Type
 
-// Treepr: no dumps yet.
-namespace Treepr {
-void Tree_Dump() {}
-void Print_Tree_Node(Node_Id, std::string_view) {}
-} // namespace Treepr
-
 // Rtsfind: no caches yet.
 namespace Rtsfind {
 void Initialize() {}
 } // namespace Rtsfind
 
-// Sem_Ch8, Cstand: nothing yet.
+// Sem_Ch8: nothing yet.
 namespace Sem_Ch8 {
 void Init_Undefined_References() {}
 } // namespace Sem_Ch8
-namespace Cstand {
-void Create_Standard() {}
-} // namespace Cstand
 
 // Sem, Inlining: nothing yet (never reached: the main unit has an error).
 namespace Sem {

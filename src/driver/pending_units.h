@@ -8,7 +8,6 @@
 #include "driver/check_kinds.h"
 #include "driver/types.h"
 
-#include <string_view>
 
 // Cross-reference: flags from the -x switches, collection per main file,
 // output at the end of the run.
@@ -23,13 +22,6 @@ namespace Sem_Type {
 void Init_Interpretations();
 }
 
-// Debug dumps of trees; one node with its fields (without its subtree),
-// under the label.
-namespace Treepr {
-void Tree_Dump();
-void Print_Tree_Node(Node_Id N, std::string_view Label);
-} // namespace Treepr
-
 // Run-time unit and entity caches.
 namespace Rtsfind {
 void Initialize();
@@ -38,11 +30,6 @@ void Initialize();
 // Table of undefined names already reported.
 namespace Sem_Ch8 {
 void Init_Undefined_References();
-}
-
-// Package Standard, built afresh per main file.
-namespace Cstand {
-void Create_Standard();
 }
 
 // Semantic analysis.

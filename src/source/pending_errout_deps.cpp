@@ -25,11 +25,3 @@ bool Is_Entity_Name(Node_Id N) {
 }
 } // namespace Sem_Util
 
-namespace Standard_Entities {
-Entity_Id Any_Type = Empty;
-Entity_Id Any_Access = Empty, Any_Boolean = Empty, Any_Character = Empty, Any_Composite = Empty,
-          Any_Discrete = Empty, Any_Fixed = Empty, Any_Integer = Empty, Any_Modular = Empty,
-          Any_Numeric = Empty, Any_Real = Empty, Any_Scalar = Empty, Any_String = Empty;
-Entity_Id Standard_Exception_Type = Empty;
-Entity_Id Universal_Integer = Empty, Universal_Real = Empty, Universal_Fixed = Empty;
-} // namespace Standard_Entities

@@ -15,13 +15,3 @@ namespace Sem_Util {
 bool Is_Entity_Name(Node_Id N);
 }
 
-// The entities of package Standard that messages compare with, beside
-// Standard_Void_Type. Set by Cstand.Create_Standard for every main file;
-// Empty until then.
-namespace Standard_Entities {
-extern Entity_Id Any_Type;
-extern Entity_Id Any_Access, Any_Boolean, Any_Character, Any_Composite, Any_Discrete, Any_Fixed,
-    Any_Integer, Any_Modular, Any_Numeric, Any_Real, Any_Scalar, Any_String;
-extern Entity_Id Standard_Exception_Type;
-extern Entity_Id Universal_Integer, Universal_Real, Universal_Fixed;
-} // namespace Standard_Entities

@@ -9,11 +9,27 @@ const char *const Standard_Entity_Images[Standard_Entity_Count] = {
 
 Entity_Id Standard_Entity[Standard_Entity_Count] = {};
 Entity_Id Standard_Void_Type = Empty;
-Node_Id Standard_Package_Node = Empty;
+Entity_Id Standard_A_String = Empty;
+Entity_Id Standard_A_Char = Empty;
+Entity_Id Any_Type = Empty;
+Entity_Id Any_Id = Empty;
+Entity_Id Any_Access = Empty, Any_Array = Empty, Any_Boolean = Empty, Any_Character = Empty,
+          Any_Composite = Empty, Any_Discrete = Empty, Any_Fixed = Empty, Any_Integer = Empty,
+          Any_Modular = Empty, Any_Numeric = Empty, Any_Real = Empty, Any_Scalar = Empty,
+          Any_String = Empty;
+Entity_Id Standard_Integer_8 = Empty, Standard_Integer_16 = Empty, Standard_Integer_32 = Empty,
+          Standard_Integer_64 = Empty;
+Entity_Id Universal_Integer = Empty, Universal_Real = Empty, Universal_Fixed = Empty;
+Entity_Id Standard_Exception_Type = Empty;
+Entity_Id Abort_Signal = Empty;
 Entity_Id Standard_Op_Rotate_Left = Empty;
 Entity_Id Standard_Op_Rotate_Right = Empty;
 Entity_Id Standard_Op_Shift_Left = Empty;
 Entity_Id Standard_Op_Shift_Right = Empty;
 Entity_Id Standard_Op_Shift_Right_Arithmetic = Empty;
+Node_Id Standard_Package_Node = Empty;
+Node_Id Last_Standard_Node_Id = Empty;
+List_Id Last_Standard_List_Id = No_List;
+char Standard_Type_Sizes_String[Standard_Type_Sizes_Length + 2] = "                 ";
 
 } // namespace Standard_Entities
