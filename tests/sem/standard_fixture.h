@@ -51,9 +51,22 @@ struct Fresh_Run : ::testing::Test {
     Atree::Elaborate_Body();
     Nlists::Elaborate_Body();
     Elists::Elaborate_Body();
+    Clear_Standard();
     New_Main_File();
   }
   void TearDown() override { Options::Initialize(); }
+
+  // No entity of an earlier build of Standard is left for the node
+  // constructors of operators to read.
+  static void Clear_Standard() {
+    using namespace Standard_Entities;
+    for (Entity_Id &S : Standard_Entity)
+      S = Empty;
+    for (Entity_Id *V : {&Standard_Op_Rotate_Left, &Standard_Op_Rotate_Right,
+                         &Standard_Op_Shift_Left, &Standard_Op_Shift_Right,
+                         &Standard_Op_Shift_Right_Arithmetic})
+      *V = Empty;
+  }
 
   // What the driver does between main files and at the start of one: the
   // per-name information cleared, the node store and lists started.
