@@ -384,6 +384,8 @@ void Tree_Dump() {
   }
   if (Debug::Debug_Flags['t']) {
     Debug::Set_Debug_Flag('t', false);
+    // A file abandoned before its unit was named has no tree to show.
+    if (Lib::Unit_Name(Main_Unit) == No_Name) return;
     Output::Write_Newline();
     Output::Write_String("Tree created for ");
     Uname::Write_Unit_Name(Lib::Unit_Name(Main_Unit));

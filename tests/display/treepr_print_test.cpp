@@ -23,6 +23,11 @@ using namespace Node_Constructors;
 using Test_Support::Capture_Stdout;
 
 struct Treepr_Test : Fresh_Run {
+  void SetUp() override {
+    Fresh_Run::SetUp();
+    Treepr::Phase = Treepr::PRINTING;
+    Treepr::Printing_Descendants = false;
+  }
   void TearDown() override {
     for (char C : std::string_view("fty"))
       Debug::Set_Debug_Flag(C, false);
