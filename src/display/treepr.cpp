@@ -175,7 +175,7 @@ void Underline() {
 // Raw slots by number.
 
 using Field_Reader = Atree::Field_Value (*)(Node_Id);
-constexpr Field_Reader Node_Field_Readers[] = {nullptr,       &Atree::Field1, &Atree::Field2,
+constexpr Field_Reader Node_Field_Readers[] = {nullptr,        &Atree::Field1, &Atree::Field2,
                                                &Atree::Field3, &Atree::Field4, &Atree::Field5};
 constexpr Field_Reader Entity_Field_Readers[] = {
     &Atree::Field6,  &Atree::Field7,  &Atree::Field8,  &Atree::Field9,  &Atree::Field10,
@@ -206,9 +206,7 @@ bool In_Standard(Node_Id N) { return Atree::Sloc(N) <= Standard_Location; }
 // Whether a raw value names an entry that exists in its table, so that
 // printing it reads nothing beyond the tables.
 bool Is_Node(int32_t V) { return V >= 0 && V <= Atree::Last_Node_Id(); }
-bool Is_Elist(int32_t V) {
-  return V == No_Elist || (V > No_Elist && V <= Elists::Elists.Last());
-}
+bool Is_Elist(int32_t V) { return V == No_Elist || (V > No_Elist && V <= Elists::Elists.Last()); }
 bool Is_Name(int32_t V) {
   return V == No_Name || V == Error_Name ||
          (V >= Namet::First_Name_Id && V <= Namet::Name_Entries.Last());

@@ -136,9 +136,8 @@ void Build_Signed_Integer_Type(Entity_Id E, int32_t Size) {
 // E, declared by a full type declaration, becomes a floating-point type
 // (without a base type of its own).
 void Build_Float_Type(Entity_Id E, int32_t Size, int32_t Digits) {
-  Set_Type_Definition(Atree::Parent(E),
-                      Make_Floating_Point_Definition(
-                          Loc, Make_Static_Integer_Literal(Int(Digits)), Empty));
+  Set_Type_Definition(Atree::Parent(E), Make_Floating_Point_Definition(
+                                            Loc, Make_Static_Integer_Literal(Int(Digits)), Empty));
   Atree::Set_Ekind(E, E_FLOATING_POINT_TYPE);
   Set_Etype(E, E);
   Init_Esize(E, Size);
@@ -341,9 +340,9 @@ void Create_Standard() {
   Entity_Id Boolean = Standard_Entity[S_BOOLEAN];
   Entity_Id False_Literal = Standard_Entity[S_FALSE];
   Entity_Id True_Literal = Standard_Entity[S_TRUE];
-  Set_Type_Definition(Atree::Parent(Boolean),
-                      Make_Enumeration_Type_Definition(
-                          Loc, Nlists::New_List_Of_2(False_Literal, True_Literal)));
+  Set_Type_Definition(
+      Atree::Parent(Boolean),
+      Make_Enumeration_Type_Definition(Loc, Nlists::New_List_Of_2(False_Literal, True_Literal)));
   Atree::Set_Ekind(Boolean, E_ENUMERATION_TYPE);
   Set_First_Literal(Boolean, False_Literal);
   Set_Etype(Boolean, Boolean);
@@ -388,8 +387,7 @@ void Create_Standard() {
   Build_Float_Type(Standard_Entity[S_SHORT_FLOAT], Sizes::Short_Float_Size,
                    Sizes::Short_Float_Digits);
   Build_Float_Type(Standard_Entity[S_FLOAT], Sizes::Float_Size, Sizes::Float_Digits);
-  Build_Float_Type(Standard_Entity[S_LONG_FLOAT], Sizes::Long_Float_Size,
-                   Sizes::Long_Float_Digits);
+  Build_Float_Type(Standard_Entity[S_LONG_FLOAT], Sizes::Long_Float_Size, Sizes::Long_Float_Digits);
   Build_Float_Type(Standard_Entity[S_LONG_LONG_FLOAT], Sizes::Long_Long_Float_Size,
                    Sizes::Long_Long_Float_Digits);
 
@@ -425,10 +423,9 @@ void Create_Standard() {
   for (auto [Literal, Component, Size] : String_Types) {
     Entity_Id E = Standard_Entity[Literal];
     Node_Id Index = Make_Standard_Identifier(S_POSITIVE);
-    Set_Type_Definition(Atree::Parent(E),
-                        Make_Unconstrained_Array_Definition(
-                            Loc, Nlists::New_List_Of_1(Index), false,
-                            Make_Standard_Identifier(Component)));
+    Set_Type_Definition(Atree::Parent(E), Make_Unconstrained_Array_Definition(
+                                              Loc, Nlists::New_List_Of_1(Index), false,
+                                              Make_Standard_Identifier(Component)));
     Atree::Set_Ekind(E, E_STRING_TYPE);
     Set_Etype(E, E);
     Set_Component_Type(E, Standard_Entity[Component]);
@@ -461,9 +458,9 @@ void Create_Standard() {
   // 10. Package ASCII and its constants, at Standard_Ascii_Location.
   Entity_Id Ascii = Standard_Entity[S_ASCII];
   List_Id Decl_A = Nlists::New_List();
-  Nlists::Append(Make_Package_Declaration(
-                     Loc, Make_Package_Specification(Loc, Ascii, Decl_A, No_List)),
-                 Decl_S);
+  Nlists::Append(
+      Make_Package_Declaration(Loc, Make_Package_Specification(Loc, Ascii, Decl_A, No_List)),
+      Decl_S);
   Atree::Set_Ekind(Ascii, E_PACKAGE);
   Entity_Id Character = Standard_Entity[S_CHARACTER];
   Character_Code Code = 0;
@@ -517,8 +514,8 @@ void Create_Standard() {
   Set_Entity_Name(Standard_A_String, "access_string");
   Atree::Set_Ekind(Standard_A_String, E_ACCESS_TYPE);
   Set_Etype(Standard_A_String, Standard_A_String);
-  Init_Esize(Standard_A_String, Debug::Debug_Flags['6'] ? Sizes::Pointer_Size
-                                                         : 2 * Sizes::Pointer_Size);
+  Init_Esize(Standard_A_String,
+             Debug::Debug_Flags['6'] ? Sizes::Pointer_Size : 2 * Sizes::Pointer_Size);
   Set_Directly_Designated_Type(Standard_A_String, Standard_Entity[S_STRING]);
 
   Standard_A_Char = New_Standard_Entity();
@@ -609,12 +606,12 @@ void Create_Standard() {
     Entity_Id *Variable;
     std::string_view Name;
     int32_t Size;
-  } Sized_Integer_Types[] = {{&Standard_Integer_8, "integer_8", 8},
-                             {&Standard_Integer_16, "integer_16", 16},
-                             {&Standard_Integer_32, "integer_32", 32},
-                             {&Standard_Integer_64, "integer_64", 64},
-                             {&Universal_Integer, "universal_integer",
-                              Sizes::Long_Long_Integer_Size}};
+  } Sized_Integer_Types[] = {
+      {&Standard_Integer_8, "integer_8", 8},
+      {&Standard_Integer_16, "integer_16", 16},
+      {&Standard_Integer_32, "integer_32", 32},
+      {&Standard_Integer_64, "integer_64", 64},
+      {&Universal_Integer, "universal_integer", Sizes::Long_Long_Integer_Size}};
   for (auto [Variable, Name, Size] : Sized_Integer_Types) {
     *Variable = New_Internal_Type(Name);
     Build_Signed_Integer_Type(*Variable, Size);
@@ -750,11 +747,16 @@ void Create_Standard() {
   // 22. What belongs to Standard, and the size codes.
   Last_Standard_Node_Id = Atree::Last_Node_Id();
   Last_Standard_List_Id = Nlists::Last_List_Id();
-  const int32_t Type_Sizes[] = {Sizes::Short_Short_Integer_Size, Sizes::Short_Integer_Size,
-                                Sizes::Integer_Size,             Sizes::Long_Integer_Size,
-                                Sizes::Long_Long_Integer_Size,   Sizes::Short_Float_Size,
-                                Sizes::Float_Size,               Sizes::Long_Float_Size,
-                                Sizes::Long_Long_Float_Size,     Sizes::Pointer_Size};
+  const int32_t Type_Sizes[] = {Sizes::Short_Short_Integer_Size,
+                                Sizes::Short_Integer_Size,
+                                Sizes::Integer_Size,
+                                Sizes::Long_Integer_Size,
+                                Sizes::Long_Long_Integer_Size,
+                                Sizes::Short_Float_Size,
+                                Sizes::Float_Size,
+                                Sizes::Long_Float_Size,
+                                Sizes::Long_Long_Float_Size,
+                                Sizes::Pointer_Size};
   for (int J = 0; J < 10; J++)
     Standard_Type_Sizes_String[J + 1] = Size_Code(Type_Sizes[J]);
 }

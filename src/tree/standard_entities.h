@@ -44,8 +44,7 @@ extern Entity_Id Any_Access, Any_Array, Any_Boolean, Any_Character, Any_Composit
     Any_Fixed, Any_Integer, Any_Modular, Any_Numeric, Any_Real, Any_Scalar, Any_String;
 
 // Signed integer types of 8, 16, 32 and 64 bits.
-extern Entity_Id Standard_Integer_8, Standard_Integer_16, Standard_Integer_32,
-    Standard_Integer_64;
+extern Entity_Id Standard_Integer_8, Standard_Integer_16, Standard_Integer_32, Standard_Integer_64;
 
 // The universal types.
 extern Entity_Id Universal_Integer, Universal_Real, Universal_Fixed;
@@ -79,5 +78,17 @@ extern List_Id Last_Standard_List_Id;
 // position 16.
 constexpr int Standard_Type_Sizes_Length = 16;
 extern char Standard_Type_Sizes_String[Standard_Type_Sizes_Length + 2];
+
+// The section of the tree file: Standard_Entity as one data block, then
+// Standard_Package_Node, Last_Standard_Node_Id, Last_Standard_List_Id,
+// Standard_Void_Type, Standard_Exception_Type, Standard_A_String, Any_Id,
+// Any_Type, Any_Access, Any_Array, Any_Boolean, Any_Character, Any_Composite,
+// Any_Discrete, Any_Fixed, Any_Integer, Any_Numeric, Any_Real, Any_Scalar,
+// Any_String, the three universal types, the four sized integer types,
+// Abort_Signal and the five shift and rotate operators, one integer each.
+// Standard_A_Char and Any_Modular are not part of it. Tree_Read takes back
+// what Tree_Write wrote.
+void Tree_Write();
+void Tree_Read();
 
 } // namespace Standard_Entities

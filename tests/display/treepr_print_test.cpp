@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -93,25 +94,34 @@ std::string Node_Text(Node_Id N, std::string_view Label = "> ") {
   return Capture_Stdout([=] { Treepr::Print_Tree_Node(N, Label); });
 }
 
+// Text with each "{key}" replaced by its value: the node ids of a test.
+std::string Fill(std::string Text, std::initializer_list<std::pair<std::string, int32_t>> Ids) {
+  for (const auto &[Key, Value] : Ids)
+    for (size_t P; (P = Text.find("{" + Key + "}")) != std::string::npos;)
+      Text.replace(P, Key.size() + 2, std::to_string(Value));
+  return Text;
+}
+
 TEST_F(Treepr_Test, IntegerLiteralInHexWithItsStatus) {
   Node_Id N = Make_Integer_Literal(Standard_Location, Uintp::From_Int(255));
   Sinfo::Set_Print_In_Hex(N, true);
   Sinfo::Set_Is_Static_Expression(N, true);
   Atree::Set_Paren_Count(N, 2);
   Atree::Set_Analyzed(N, true);
-  std::string Id = std::to_string(N);
-  EXPECT_EQ(Node_Text(N), "> N_Integer_Literal (Node_Id=" + Id + "s) (analyzed)\n"
-                          ">  Parent = <empty>\n"
-                          ">  Sloc = Standard_Location\n"
-                          ">  Is_Static_Expression = True\n"
-                          ">  Paren_Count = 2\n"
-                          ">  Intval = 16#FF# (Uint = 500033023)\n"
-                          ">  Print_In_Hex = True\n");
+  EXPECT_EQ(Node_Text(N), Fill("> N_Integer_Literal (Node_Id={N}s) (analyzed)\n"
+                               ">  Parent = <empty>\n"
+                               ">  Sloc = Standard_Location\n"
+                               ">  Is_Static_Expression = True\n"
+                               ">  Paren_Count = 2\n"
+                               ">  Intval = 16#FF# (Uint = 500033023)\n"
+                               ">  Print_In_Hex = True\n",
+                               {{"N", N}}));
 
   Atree::Set_Error_Posted(N, true);
   Atree::Nodes[N].Head |= Atree::From_Source_Bit;
-  EXPECT_EQ(Node_Text(N).substr(0, Node_Text(N).find('\n')),
-            "> N_Integer_Literal (Node_Id=" + Id + "s) (source,analyzed,posted)");
+  std::string Text = Node_Text(N);
+  EXPECT_EQ(Text.substr(0, Text.find('\n')),
+            Fill("> N_Integer_Literal (Node_Id={N}s) (source,analyzed,posted)", {{"N", N}}));
 }
 
 TEST_F(Treepr_Test, OperatorLines) {
@@ -121,24 +131,18 @@ TEST_F(Treepr_Test, OperatorLines) {
   Sinfo::Set_Do_Overflow_Check(Op, true);
   Sinfo::Set_Has_Private_View(Op, true); // shown nowhere
   Sinfo::Set_Etype(Op, R);
-  Node_Id Minus = Make_Op_Minus(Standard_Location, L);
-  auto Id = [](Node_Id N) { return std::to_string(N); };
-  EXPECT_EQ(Node_Text(Op, ""), "N_Op_Subtract \"Osubtract\" (Node_Id=" + Id(Op) + "s)\n"
-                               " Parent = <empty>\n"
-                               " Sloc = Standard_Location\n"
-                               " Chars = \"Osubtract\" (Name_Id=" +
-                                   std::to_string(Snames::Name_Op_Subtract) +
-                                   ")\n"
-                                   " Left_Opnd = N_Identifier \"a\" (Node_Id=" +
-                                   Id(L) +
-                                   "s)\n"
-                                   " Right_Opnd = N_Identifier \"b\" (Node_Id=" +
-                                   Id(R) +
-                                   "s)\n"
-                                   " Do_Overflow_Check = True\n"
-                                   " Etype = N_Identifier \"b\" (Node_Id=" +
-                                   Id(R) + "s)\n");
+  EXPECT_EQ(Node_Text(Op, ""),
+            Fill("N_Op_Subtract \"Osubtract\" (Node_Id={Op}s)\n"
+                 " Parent = <empty>\n"
+                 " Sloc = Standard_Location\n"
+                 " Chars = \"Osubtract\" (Name_Id={Name})\n"
+                 " Left_Opnd = N_Identifier \"a\" (Node_Id={L}s)\n"
+                 " Right_Opnd = N_Identifier \"b\" (Node_Id={R}s)\n"
+                 " Do_Overflow_Check = True\n"
+                 " Etype = N_Identifier \"b\" (Node_Id={R}s)\n",
+                 {{"Op", Op}, {"Name", Snames::Name_Op_Subtract}, {"L", L}, {"R", R}}));
   // A one-operand operator has no left operand line.
+  Node_Id Minus = Make_Op_Minus(Standard_Location, L);
   EXPECT_EQ(Node_Text(Minus, "").find("Left_Opnd"), std::string::npos);
   EXPECT_NE(Node_Text(Minus, "").find(" Right_Opnd = N_Identifier \"a\""), std::string::npos);
 }
@@ -153,27 +157,28 @@ TEST_F(Treepr_Test, EntityLines) {
   Einfo::Init_Esize(X, 32);
   Einfo::Set_Is_Public(X, true);
   Einfo::Set_Is_Aliased(X, true);
-  std::string Tx = std::to_string(T), Xx = std::to_string(X);
-  EXPECT_EQ(Node_Text(X), "> N_Defining_Identifier \"x\" (Entity_Id=" + Xx + "s)\n"
-                          ">  Parent = <empty>\n"
-                          ">  Sloc = Standard_Location\n"
-                          ">  Chars = \"x\" (Name_Id=300000122)\n"
-                          ">  Scope = N_Defining_Identifier \"t\" (Entity_Id=" + Tx + "s)\n"
-                          ">  Ekind = E_Variable\n"
-                          ">  Etype = N_Defining_Identifier \"t\" (Entity_Id=" + Tx + "s)\n"
-                          ">  Convention = Stdcall\n"
-                          ">  Esize = 32 (Uint = 500032800)\n"
-                          ">  Is_Aliased = True\n"
-                          ">  Is_Public = True\n");
+  EXPECT_EQ(Node_Text(X), Fill("> N_Defining_Identifier \"x\" (Entity_Id={X}s)\n"
+                               ">  Parent = <empty>\n"
+                               ">  Sloc = Standard_Location\n"
+                               ">  Chars = \"x\" (Name_Id=300000122)\n"
+                               ">  Scope = N_Defining_Identifier \"t\" (Entity_Id={T}s)\n"
+                               ">  Ekind = E_Variable\n"
+                               ">  Etype = N_Defining_Identifier \"t\" (Entity_Id={T}s)\n"
+                               ">  Convention = Stdcall\n"
+                               ">  Esize = 32 (Uint = 500032800)\n"
+                               ">  Is_Aliased = True\n"
+                               ">  Is_Public = True\n",
+                               {{"X", X}, {"T", T}}));
 }
 
 TEST_F(Treepr_Test, RewrittenNodeShowsItsOriginal) {
   Node_Id Original = Make_Identifier(Standard_Location, Name("a"));
   Node_Id N = Make_Null(Standard_Location);
   Atree::Orig_Nodes[N] = Original;
-  EXPECT_NE(Node_Text(N, "").find("\n Rewritten: original node = N_Identifier \"a\" (Node_Id=" +
-                                  std::to_string(Original) + "s)\n"),
-            std::string::npos);
+  EXPECT_NE(
+      Node_Text(N, "").find(Fill(
+          "\n Rewritten: original node = N_Identifier \"a\" (Node_Id={O}s)\n", {{"O", Original}})),
+      std::string::npos);
   Atree::Orig_Nodes[N] = N;
 }
 
@@ -187,33 +192,32 @@ TEST_F(Treepr_Test, SubtreeWalkPrintsSharedNodesOnce) {
   List_Id Indexes = Nlists::New_List_Of_2(One, I);
   Node_Id Component = Make_Indexed_Component(Standard_Location, A, Indexes);
   Sinfo::Set_Etype(Component, A);
-  auto S = [](int32_t V) { return std::to_string(V); };
-  std::string Expected =
-      "\n"
-      "Node #1 N_Indexed_Component (Node_Id=" + S(Component) + "s)\n"
-      " Parent = <empty>\n"
-      " Sloc = Standard_Location\n"
-      " Etype = Node #5 N_Identifier \"a\" (Node_Id=" + S(A) + "s)\n"
-      " Expressions = List #2 (List_Id=" + S(Indexes) + ")\n"
-      " Prefix = Node #5 N_Identifier \"a\" (Node_Id=" + S(A) + "s)\n"
-      " \n"
-      "  List #2 (List_Id=" + S(Indexes) + ")\n"
-      "  |Parent = Node #1 N_Indexed_Component (Node_Id=" + S(Component) + "s)\n"
-      "  |\n"
-      "  Node #3 N_Integer_Literal (Node_Id=" + S(One) + "s)\n"
-      "  |Sloc = Standard_Location\n"
-      "  |Intval = 1 (Uint = 500032769)\n"
-      "  |\n"
-      "  Node #4 N_Identifier \"i\" (Node_Id=" + S(I) + "s)\n"
-      "   Sloc = Standard_Location\n"
-      "   Chars = \"i\" (Name_Id=300000107)\n"
-      "   \n"
-      "  Node #5 N_Identifier \"a\" (Node_Id=" + S(A) + "s)\n"
-      "   Parent = Node #1 N_Indexed_Component (Node_Id=" + S(Component) + "s)\n"
-      "   Sloc = Standard_Location\n"
-      "   Chars = \"a\" (Name_Id=300000099)\n"
-      "   \n";
-  EXPECT_EQ(Capture_Stdout([=] { Treepr::Print_Tree_Subtree(Component); }), Expected);
+  EXPECT_EQ(Capture_Stdout([=] { Treepr::Print_Tree_Subtree(Component); }),
+            Fill("\n"
+                 "Node #1 N_Indexed_Component (Node_Id={C}s)\n"
+                 " Parent = <empty>\n"
+                 " Sloc = Standard_Location\n"
+                 " Etype = Node #5 N_Identifier \"a\" (Node_Id={A}s)\n"
+                 " Expressions = List #2 (List_Id={L})\n"
+                 " Prefix = Node #5 N_Identifier \"a\" (Node_Id={A}s)\n"
+                 " \n"
+                 "  List #2 (List_Id={L})\n"
+                 "  |Parent = Node #1 N_Indexed_Component (Node_Id={C}s)\n"
+                 "  |\n"
+                 "  Node #3 N_Integer_Literal (Node_Id={One}s)\n"
+                 "  |Sloc = Standard_Location\n"
+                 "  |Intval = 1 (Uint = 500032769)\n"
+                 "  |\n"
+                 "  Node #4 N_Identifier \"i\" (Node_Id={I}s)\n"
+                 "   Sloc = Standard_Location\n"
+                 "   Chars = \"i\" (Name_Id=300000107)\n"
+                 "   \n"
+                 "  Node #5 N_Identifier \"a\" (Node_Id={A}s)\n"
+                 "   Parent = Node #1 N_Indexed_Component (Node_Id={C}s)\n"
+                 "   Sloc = Standard_Location\n"
+                 "   Chars = \"a\" (Name_Id=300000099)\n"
+                 "   \n",
+                 {{"C", Component}, {"A", A}, {"L", Indexes}, {"One", One}, {"I", I}}));
   // The walk moves the current error node to the nodes it visits.
   EXPECT_EQ(Atree::Current_Error_Node, A);
 
@@ -264,11 +268,12 @@ TEST_F(Treepr_File_Test, ReferencesOutsideTheUnitOrOwnedElsewhereAreNotWalked) {
   auto Walk = [Mark] { return Capture_Stdout([Mark] { Treepr::Print_Tree_Subtree(Mark); }); };
   std::string Out = Walk();
   // The entity and the type are shown as references only.
-  EXPECT_NE(Out.find(" Entity = N_Defining_Identifier \"t\" (Entity_Id=" + std::to_string(T) + ")\n"),
-            std::string::npos);
-  EXPECT_NE(Out.find(" Etype = N_Identifier \"nowhere\" (Node_Id=" + std::to_string(Nowhere) +
-                     ")\n"),
-            std::string::npos);
+  EXPECT_NE(
+      Out.find(" Entity = N_Defining_Identifier \"t\" (Entity_Id=" + std::to_string(T) + ")\n"),
+      std::string::npos);
+  EXPECT_NE(
+      Out.find(" Etype = N_Identifier \"nowhere\" (Node_Id=" + std::to_string(Nowhere) + ")\n"),
+      std::string::npos);
   EXPECT_EQ(Out.find("Node #2"), std::string::npos);
   std::ostringstream Loc_Line;
   Loc_Line << " Sloc = " << Loc << "  \"";
@@ -278,9 +283,9 @@ TEST_F(Treepr_File_Test, ReferencesOutsideTheUnitOrOwnedElsewhereAreNotWalked) {
   // place; the entity, owned by its declaration, stays a reference.
   Debug_Flag F('f');
   Out = Walk();
-  EXPECT_NE(Out.find("  Node #2 N_Identifier \"nowhere\" (Node_Id=" + std::to_string(Nowhere) +
-                     ")\n"),
-            std::string::npos);
+  EXPECT_NE(
+      Out.find("  Node #2 N_Identifier \"nowhere\" (Node_Id=" + std::to_string(Nowhere) + ")\n"),
+      std::string::npos);
   EXPECT_EQ(Out.find("Node #3"), std::string::npos);
 }
 

@@ -62,8 +62,7 @@ std::set<std::string> Shown_Elsewhere(Node_Kind K) {
   std::set<std::string> S = {"Has_Dynamic_Length_Check", "Has_Dynamic_Range_Check"};
   if (Kinds_With_Name.Contains(K)) S.insert("Chars");
   if (Kinds_With_Type.Contains(K)) S.insert("Etype");
-  if (Operator_Kinds.Contains(K) || K == N_AND_THEN || K == N_IN || K == N_NOT_IN ||
-      K == N_OR_ELSE)
+  if (Operator_Kinds.Contains(K) || K == N_AND_THEN || K == N_IN || K == N_NOT_IN || K == N_OR_ELSE)
     S.insert({"Left_Opnd", "Right_Opnd"});
   if (Operator_Kinds.Contains(K)) S.insert({"Entity", "Do_Overflow_Check", "Has_Private_View"});
   if (Subexpression_Kinds.Contains(K))

@@ -3,11 +3,16 @@
 #include "sem/sem_util.h"
 #include "standard_fixture.h"
 
+#include "driver/output.h"
+#include "driver/tree_io.h"
 #include "tree/einfo.h"
 #include "tree/sinfo.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,7 +30,6 @@ std::string Text_Of(Name_Id N) {
 }
 
 int32_t Int_Of(Uint U) { return Uintp::To_Int(U); }
-
 
 Entity_Id Std(Standard_Entity_Type S) { return Standard_Entity[S]; }
 
@@ -105,7 +109,8 @@ TEST_F(Cstand_Test, SizesComeFromTheTargetParameters) {
   const struct {
     Standard_Entity_Type S;
     int32_t Digits;
-  } Float_Digits[] = {{S_SHORT_FLOAT, 6}, {S_FLOAT, 6}, {S_LONG_FLOAT, 15}, {S_LONG_LONG_FLOAT, 18}};
+  } Float_Digits[] = {
+      {S_SHORT_FLOAT, 6}, {S_FLOAT, 6}, {S_LONG_FLOAT, 15}, {S_LONG_LONG_FLOAT, 18}};
   for (const auto &F : Float_Digits)
     EXPECT_EQ(Int_Of(Einfo::Digits_Value(Std(F.S))), F.Digits);
   EXPECT_EQ(Int_Of(Einfo::Digits_Value(Universal_Real)), 18);
@@ -117,8 +122,8 @@ TEST_F(Cstand_Test, SizesComeFromTheTargetParameters) {
 }
 
 TEST_F(Cstand_Test, SizeCodes) {
-  const std::pair<int32_t, char> Cases[] = {{8, '1'},  {16, '2'}, {32, '3'}, {64, '4'},
-                                            {128, '5'}, {96, '6'}, {0, '6'}, {1, '6'}};
+  const std::pair<int32_t, char> Cases[] = {{8, '1'},   {16, '2'}, {32, '3'}, {64, '4'},
+                                            {128, '5'}, {96, '6'}, {0, '6'},  {1, '6'}};
   for (auto [Size, Code] : Cases)
     EXPECT_EQ(Cstand::Size_Code(Size), Code) << Size;
 }
@@ -298,10 +303,9 @@ TEST_F(Cstand_Test, DurationHasItsOwnDeclarationWithDeltaAndRange) {
 
 TEST_F(Cstand_Test, AsciiConstants) {
   const std::pair<Standard_Entity_Type, Character_Code> Cases[] = {
-      {S_NUL, 0},        {S_US, 31},         {S_EXCLAM, 33},   {S_AMPERSAND, 38},
-      {S_COLON, 58},     {S_SEMICOLON, 59},  {S_QUERY, 63},    {S_AT_SIGN, 64},
-      {S_L_BRACKET, 91}, {S_GRAVE, 96},      {S_LC_A, 97},     {S_LC_Z, 122},
-      {S_L_BRACE, 123},  {S_TILDE, 126},     {S_DEL, 127}};
+      {S_NUL, 0},        {S_US, 31},    {S_EXCLAM, 33},   {S_AMPERSAND, 38}, {S_COLON, 58},
+      {S_SEMICOLON, 59}, {S_QUERY, 63}, {S_AT_SIGN, 64},  {S_L_BRACKET, 91}, {S_GRAVE, 96},
+      {S_LC_A, 97},      {S_LC_Z, 122}, {S_L_BRACE, 123}, {S_TILDE, 126},    {S_DEL, 127}};
   auto Value_Of = [](Entity_Id E) {
     return Sinfo::Char_Literal_Value(Sinfo::Expression(Atree::Parent(E)));
   };
@@ -406,8 +410,7 @@ std::vector<std::string> Declarations() {
     Entity_Id E = Atree::Kind(D) == N_PACKAGE_DECLARATION
                       ? Sinfo::Defining_Unit_Name(Sinfo::Specification(D))
                       : Sinfo::Defining_Identifier(D);
-    Result.push_back(std::string(Sinfo::Node_Kind_Image(Atree::Kind(D))) + " " +
-                     Text_Of(Chars(E)));
+    Result.push_back(std::string(Sinfo::Node_Kind_Image(Atree::Kind(D))) + " " + Text_Of(Chars(E)));
   }
   return Result;
 }
@@ -461,11 +464,13 @@ TEST_F(Cstand_Test, NumericErrorIsDistinctInAda83) {
 
 TEST_F(Cstand_Test, ExceptionOccurrenceRecord) {
   EXPECT_EQ(Atree::Ekind(Standard_Exception_Type), E_RECORD_TYPE);
-  const std::pair<const char *, Entity_Id> Expected[] = {
-      {"handled_by_others", Std(S_BOOLEAN)}, {"c1", Std(S_CHARACTER)},
-      {"c2", Std(S_CHARACTER)},              {"c3", Std(S_CHARACTER)},
-      {"name_length", Std(S_NATURAL)},       {"full_name", Standard_A_Char},
-      {"htable_ptr", Standard_A_Char}};
+  const std::pair<const char *, Entity_Id> Expected[] = {{"handled_by_others", Std(S_BOOLEAN)},
+                                                         {"c1", Std(S_CHARACTER)},
+                                                         {"c2", Std(S_CHARACTER)},
+                                                         {"c3", Std(S_CHARACTER)},
+                                                         {"name_length", Std(S_NATURAL)},
+                                                         {"full_name", Standard_A_Char},
+                                                         {"htable_ptr", Standard_A_Char}};
   Entity_Id C = Einfo::First_Entity(Standard_Exception_Type);
   Node_Id Decl = Nlists::First(Sinfo::Component_Items(
       Sinfo::Component_List(Sinfo::Type_Definition(Atree::Parent(Standard_Exception_Type)))));
@@ -569,6 +574,76 @@ TEST_F(Cstand_Test, EveryRebuildMakesNewEntities) {
   Entity_Id Plus = Sem_Util::Name_Current_Entity(Snames::Name_Op_Add);
   EXPECT_EQ(Plus, Std(S_OP_PLUS));
   EXPECT_EQ(Sinfo::Homonym(Sinfo::Homonym(Plus)), Empty);
+}
+
+// The tree-file section: the table as one block of 508 bytes, then the 33
+// variables in their order; reading it back restores them.
+TEST_F(Cstand_Test, TreeFileSection) {
+  std::FILE *File = std::tmpfile();
+  ASSERT_NE(File, nullptr);
+  int Fd = fileno(File);
+  Tree_IO::Tree_Write_Initialize(Fd);
+  Standard_Entities::Tree_Write();
+  Tree_IO::Tree_Write_Terminate();
+  Output::Set_Standard_Output();
+
+  Entity_Id Saved_Table[Standard_Entity_Count];
+  std::copy(std::begin(Standard_Entity), std::end(Standard_Entity), Saved_Table);
+  const std::vector<Node_Id> Expected = {Standard_Package_Node,
+                                         Last_Standard_Node_Id,
+                                         Last_Standard_List_Id,
+                                         Standard_Void_Type,
+                                         Standard_Exception_Type,
+                                         Standard_A_String,
+                                         Any_Id,
+                                         Any_Type,
+                                         Any_Access,
+                                         Any_Array,
+                                         Any_Boolean,
+                                         Any_Character,
+                                         Any_Composite,
+                                         Any_Discrete,
+                                         Any_Fixed,
+                                         Any_Integer,
+                                         Any_Numeric,
+                                         Any_Real,
+                                         Any_Scalar,
+                                         Any_String,
+                                         Universal_Integer,
+                                         Universal_Real,
+                                         Universal_Fixed,
+                                         Standard_Integer_8,
+                                         Standard_Integer_16,
+                                         Standard_Integer_32,
+                                         Standard_Integer_64,
+                                         Abort_Signal,
+                                         Standard_Op_Rotate_Left,
+                                         Standard_Op_Rotate_Right,
+                                         Standard_Op_Shift_Left,
+                                         Standard_Op_Shift_Right,
+                                         Standard_Op_Shift_Right_Arithmetic};
+
+  // Read item by item.
+  lseek(Fd, 0, SEEK_SET);
+  Tree_IO::Tree_Read_Initialize(Fd);
+  Entity_Id Table[Standard_Entity_Count];
+  Tree_IO::Tree_Read_Data(Table, 508);
+  EXPECT_TRUE(std::equal(std::begin(Table), std::end(Table), Saved_Table));
+  for (size_t J = 0; J < Expected.size(); J++)
+    EXPECT_EQ(Tree_IO::Tree_Read_Int(), Expected[J]) << J;
+  Tree_IO::Tree_Read_Terminate();
+
+  // Read back over another build.
+  New_Main_File();
+  Cstand::Create_Standard();
+  lseek(Fd, 0, SEEK_SET);
+  Tree_IO::Tree_Read_Initialize(Fd);
+  Standard_Entities::Tree_Read();
+  Tree_IO::Tree_Read_Terminate();
+  EXPECT_TRUE(std::equal(std::begin(Standard_Entity), std::end(Standard_Entity), Saved_Table));
+  EXPECT_EQ(Any_Type, Expected[7]);
+  EXPECT_EQ(Standard_Op_Shift_Right_Arithmetic, Expected[32]);
+  std::fclose(File);
 }
 
 } // namespace

@@ -62,9 +62,9 @@ struct Fresh_Run : ::testing::Test {
     using namespace Standard_Entities;
     for (Entity_Id &S : Standard_Entity)
       S = Empty;
-    for (Entity_Id *V : {&Standard_Op_Rotate_Left, &Standard_Op_Rotate_Right,
-                         &Standard_Op_Shift_Left, &Standard_Op_Shift_Right,
-                         &Standard_Op_Shift_Right_Arithmetic})
+    for (Entity_Id *V :
+         {&Standard_Op_Rotate_Left, &Standard_Op_Rotate_Right, &Standard_Op_Shift_Left,
+          &Standard_Op_Shift_Right, &Standard_Op_Shift_Right_Arithmetic})
       *V = Empty;
   }
 
