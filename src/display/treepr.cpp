@@ -1,6 +1,5 @@
 #include "display/treepr.h"
 
-#include "display/pending_treepr_deps.h"
 #include "driver/debug.h"
 #include "driver/lib.h"
 #include "driver/output.h"

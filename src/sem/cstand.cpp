@@ -16,6 +16,7 @@
 #include "tree/node_constructors.h"
 #include "tree/sinfo.h"
 #include "tree/standard_entities.h"
+#include "tree/tbuild.h"
 
 #include <iterator>
 #include <string_view>

@@ -1,12 +1,10 @@
-// Stand-ins for the scanner and the tree-building helpers (see
-// pending_cstand_deps.h).
+// Stand-in for the scanner (see pending_cstand_deps.h).
 #include "sem/pending_cstand_deps.h"
 
 #include "names/uintp.h"
 #include "names/urealp.h"
 #include "source/sinput.h"
 #include "source/tokens.h"
-#include "tree/einfo.h"
 #include "tree/node_constructors.h"
 #include "tree/sinfo.h"
 
@@ -95,14 +93,3 @@ void Scan() {
 }
 
 } // namespace Scn
-
-namespace Tbuild {
-
-Node_Id New_Occurrence_Of(Entity_Id E, Source_Location Loc) {
-  Node_Id N = Node_Constructors::Make_Identifier(Loc, Sinfo::Chars(E));
-  Sinfo::Set_Entity(N, E);
-  Sinfo::Set_Etype(N, Einfo::Is_Type(E) ? E : Sinfo::Etype(E));
-  return N;
-}
-
-} // namespace Tbuild

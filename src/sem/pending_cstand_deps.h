@@ -1,8 +1,8 @@
-// Stand-ins for what package Standard and the semantic utilities need of
-// units that are not built yet. Each is declared in the namespace of its
+// Stand-in for what package Standard and the semantic utilities need of the
+// scanner, which is not built yet. It is declared in the namespace of its
 // real unit with the real unit's interface, so that the callers stay
 // unchanged when the real unit replaces it. What the real unit does is said
-// at each; what the stand-in does is said in pending_cstand_deps.cpp.
+// here; what the stand-in does is said in pending_cstand_deps.cpp.
 #pragma once
 
 #include "driver/types.h"
@@ -12,10 +12,4 @@
 // node of a literal in Current_Token_Node).
 namespace Scn {
 void Scan();
-}
-
-// Tree-building helpers: a new N_IDENTIFIER at Loc naming E, with Entity E
-// and Etype E when E is a type, else the Etype of E.
-namespace Tbuild {
-Node_Id New_Occurrence_Of(Entity_Id E, Source_Location Loc);
 }
