@@ -3,6 +3,7 @@
 #include "display/treepr.h"
 #include "sem/standard_fixture.h"
 
+#include "driver/lib.h"
 #include "driver/osint.h"
 #include "names/stringt.h"
 #include "support/capture.h"
@@ -287,6 +288,32 @@ TEST_F(Treepr_File_Test, ReferencesOutsideTheUnitOrOwnedElsewhereAreNotWalked) {
       Out.find("  Node #2 N_Identifier \"nowhere\" (Node_Id=" + std::to_string(Nowhere) + ")\n"),
       std::string::npos);
   EXPECT_EQ(Out.find("Node #3"), std::string::npos);
+}
+
+// With -dy and -dt, the tree of Standard comes first, then the main unit's,
+// each under its heading underlined with as many dashes.
+TEST_F(Treepr_File_Test, StandardThenMainUnit) {
+  Cstand::Create_Standard();
+  Node_Id Unit = Make_Identifier(Sinput::Source_First(File), Name("p"));
+  Lib::Elaborate_Body();
+  Lib::Units.Set_Last(0);
+  Lib::Units[Main_Unit] = Lib::Unit_Record{};
+  Lib::Units[Main_Unit].Source_Index = File;
+  Lib::Set_Unit_Name(Main_Unit, Name("p%s"));
+  Lib::Set_Cunit(Main_Unit, Unit);
+  Debug::Set_Debug_Flag('y', true);
+  Debug::Set_Debug_Flag('t', true);
+  std::string Out = Capture_Stdout([] { Treepr::Tree_Dump(); });
+  const std::string Main_Heading =
+      "\nTree created for P (spec)\n" + std::string(25, '-') +
+      "\n\nNode #1 N_Identifier \"p\" (Node_Id=" + std::to_string(Unit) + ")\n";
+  EXPECT_TRUE(Out.starts_with("\nTree created for Standard (spec) \n" + std::string(33, '-')));
+  size_t Main = Out.find(Main_Heading);
+  ASSERT_NE(Main, std::string::npos);
+  EXPECT_GT(Main, 1000u); // after the whole tree of Standard
+  EXPECT_TRUE(Out.ends_with("\n\n"));
+  EXPECT_FALSE(Debug::Debug_Flags['t']);
+  EXPECT_EQ(Out.find("Tree created for", Main + Main_Heading.size()), std::string::npos);
 }
 
 TEST_F(Treepr_Test, StandardDumpOnceUnderItsHeading) {
