@@ -7,7 +7,6 @@
 #include "names/snames.h"
 #include "names/uintp.h"
 #include "names/urealp.h"
-#include "sem/pending_cstand_deps.h"
 #include "sem/sem_util.h"
 #include "source/character_sets.h"
 #include "tree/atree.h"

@@ -2,7 +2,7 @@
 
 #include "names/namet.h"
 #include "names/urealp.h"
-#include "sem/pending_cstand_deps.h"
+#include "source/scn.h"
 #include "source/sinput.h"
 #include "source/tokens.h"
 #include "tree/sinfo.h"

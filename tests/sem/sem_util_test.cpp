@@ -57,11 +57,16 @@ TEST_F(Sem_Util_Test, RealLiteralFromTextPutsTheScannedTextBack) {
   EXPECT_EQ(Sinput::Current_Source_Text.First_Char, File_Text);
   EXPECT_EQ(Sinput::Current_Source_Text.First, 100);
 
-  // A text that is not a real literal is refused, and the text is put back
-  // all the same.
-  EXPECT_THROW(Sem_Util::Real_Literal_From_Text("12"), Types::Assert_Failure);
-  EXPECT_EQ(Sinput::Current_Source_Text.First_Char, File_Text);
-  EXPECT_EQ(Sinput::Current_Source_Text.First, 100);
+  // A text that is not a real literal, or that makes the scanner post a
+  // message (which has no place in a source file), is refused; the text is
+  // put back all the same.
+  for (const char *Bad : {"12", "1.", "1__0.5", "16#1.0"}) {
+    SCOPED_TRACE(Bad);
+    EXPECT_THROW(Sem_Util::Real_Literal_From_Text(Bad), Types::Assert_Failure);
+    EXPECT_EQ(Sinput::Current_Source_Text.First_Char, File_Text);
+    EXPECT_EQ(Sinput::Current_Source_Text.First, 100);
+  }
+  EXPECT_EQ(Errout::Errors_Detected, 0);
   Sinput::Current_Source_Text = {};
 }
 
