@@ -42,6 +42,13 @@ int32_t Pending_Spec_Message = No_Message;
 int32_t Created_Name_Counter = 0;
 int32_t Missing_Begin_Message = No_Message;
 
+int32_t Nesting_Depth = 0;
+
+void Report_Too_Deep_Nesting() {
+  Errout::Post_Message_At_Current_Token("construct nested too deeply");
+  throw Error_Resync{};
+}
+
 namespace {
 
 // The state of the call of Par that is interrupted by a nested call (a call

@@ -152,6 +152,32 @@ constexpr Statement_Sequence_Flags When_Ends = 0x40;
 // Return after one statement.
 constexpr Statement_Sequence_Flags Single_Statement = 0x80;
 
+// --- Depth of nesting --------------------------------------------------------------------
+// The routines that recurse on nested source constructs (every expression level
+// below a parenthesis, call or index, and every subtype indication) hold a
+// Nesting_Guard while they run. Deep but legal nesting stays far below the
+// limit; beyond it the guard posts "construct nested too deeply" at the current
+// token and throws Error_Resync, so that no input can exhaust the stack of the
+// front end (which reserves 512 MB for it).
+constexpr int32_t Max_Nesting_Depth = 50'000;
+
+// The guards now active.
+extern int32_t Nesting_Depth;
+
+// Posts the message of a guard beyond the limit and throws Error_Resync.
+[[noreturn]] void Report_Too_Deep_Nesting();
+
+class Nesting_Guard {
+public:
+  Nesting_Guard() {
+    if (Nesting_Depth >= Max_Nesting_Depth) Report_Too_Deep_Nesting();
+    Nesting_Depth++;
+  }
+  ~Nesting_Guard() { Nesting_Depth--; }
+  Nesting_Guard(const Nesting_Guard &) = delete;
+  Nesting_Guard &operator=(const Nesting_Guard &) = delete;
+};
+
 // --- State of one call of Par ---------------------------------------------------------
 
 // The Boolean argument of the call.

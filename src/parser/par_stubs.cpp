@@ -7,7 +7,6 @@
 #include "parser/par_ch12.h"
 #include "parser/par_ch13.h"
 #include "parser/par_ch3.h"
-#include "parser/par_ch4.h"
 #include "parser/par_ch5.h"
 #include "parser/par_ch6.h"
 #include "parser/par_ch7.h"
@@ -30,70 +29,6 @@ namespace {
 } // namespace
 
 #define NOT_BUILT(Routine) Not_Built(#Routine, __LINE__)
-
-// --- Names, expressions, primaries, subtype indications and constraints --------------
-namespace Par::Ch4 {
-Node_Id Parse_Name() { NOT_BUILT(Par.Ch4.Parse_Name); }
-Node_Id Parse_Qualified_Subprogram_Name() { NOT_BUILT(Par.Ch4.Parse_Qualified_Subprogram_Name); }
-Node_Id Parse_Qualified_Identifier() { NOT_BUILT(Par.Ch4.Parse_Qualified_Identifier); }
-Node_Id Parse_Qualified_Identifier_Or_Raise() {
-  NOT_BUILT(Par.Ch4.Parse_Qualified_Identifier_Or_Raise);
-}
-Node_Id Parse_Range_Attribute_Reference(Node_Id) {
-  NOT_BUILT(Par.Ch4.Parse_Range_Attribute_Reference);
-}
-Node_Id Parse_Expression() { NOT_BUILT(Par.Ch4.Parse_Expression); }
-Node_Id Parse_Expression_No_Right_Paren() { NOT_BUILT(Par.Ch4.Parse_Expression_No_Right_Paren); }
-Node_Id Parse_Expression_Or_Range_Attribute() {
-  NOT_BUILT(Par.Ch4.Parse_Expression_Or_Range_Attribute);
-}
-Node_Id Parse_Relation() { NOT_BUILT(Par.Ch4.Parse_Relation); }
-Node_Id Parse_Simple_Expression() { NOT_BUILT(Par.Ch4.Parse_Simple_Expression); }
-Node_Id Parse_Simple_Expression_Or_Range_Attribute() {
-  NOT_BUILT(Par.Ch4.Parse_Simple_Expression_Or_Range_Attribute);
-}
-Node_Id Parse_Term() { NOT_BUILT(Par.Ch4.Parse_Term); }
-Node_Id Parse_Factor() { NOT_BUILT(Par.Ch4.Parse_Factor); }
-Node_Kind Scan_Logical_Operator() { NOT_BUILT(Par.Ch4.Scan_Logical_Operator); }
-Node_Kind Scan_Relational_Operator() { NOT_BUILT(Par.Ch4.Scan_Relational_Operator); }
-Node_Kind Binary_Adding_Operator_Kind() { NOT_BUILT(Par.Ch4.Binary_Adding_Operator_Kind); }
-Node_Kind Unary_Adding_Operator_Kind() { NOT_BUILT(Par.Ch4.Unary_Adding_Operator_Kind); }
-Node_Kind Multiplying_Operator_Kind() { NOT_BUILT(Par.Ch4.Multiplying_Operator_Kind); }
-void Set_Operator_Chars(Node_Id) { NOT_BUILT(Par.Ch4.Set_Operator_Chars); }
-void Reject_Range_Attribute() { NOT_BUILT(Par.Ch4.Reject_Range_Attribute); }
-Node_Id Parse_Primary() { NOT_BUILT(Par.Ch4.Parse_Primary); }
-Node_Id Parse_Aggregate_Or_Parenthesized_Expression() {
-  NOT_BUILT(Par.Ch4.Parse_Aggregate_Or_Parenthesized_Expression);
-}
-Node_Id Parse_Aggregate() { NOT_BUILT(Par.Ch4.Parse_Aggregate); }
-Node_Id Parse_Component_Association() { NOT_BUILT(Par.Ch4.Parse_Component_Association); }
-Node_Id Parse_Qualified_Expression(Node_Id) { NOT_BUILT(Par.Ch4.Parse_Qualified_Expression); }
-Node_Id Parse_Allocator() { NOT_BUILT(Par.Ch4.Parse_Allocator); }
-} // namespace Par::Ch4
-namespace Par::Ch3 {
-Node_Id Parse_Defining_Identifier() { NOT_BUILT(Par.Ch3.Parse_Defining_Identifier); }
-Node_Id Parse_Init_Expression_Opt(bool) { NOT_BUILT(Par.Ch3.Parse_Init_Expression_Opt); }
-Node_Id Parse_Subtype_Mark() { NOT_BUILT(Par.Ch3.Parse_Subtype_Mark); }
-Node_Id Parse_Subtype_Mark_Or_Raise() { NOT_BUILT(Par.Ch3.Parse_Subtype_Mark_Or_Raise); }
-Node_Id Parse_Subtype_Mark_Attributes(Node_Id) { NOT_BUILT(Par.Ch3.Parse_Subtype_Mark_Attributes); }
-Node_Id Parse_Subtype_Indication() { NOT_BUILT(Par.Ch3.Parse_Subtype_Indication); }
-Node_Id Complete_Subtype_Indication(Node_Id) { NOT_BUILT(Par.Ch3.Complete_Subtype_Indication); }
-Node_Id Parse_Constraint_Opt() { NOT_BUILT(Par.Ch3.Parse_Constraint_Opt); }
-Node_Id Parse_Range_Constraint() { NOT_BUILT(Par.Ch3.Parse_Range_Constraint); }
-Node_Id Parse_Range() { NOT_BUILT(Par.Ch3.Parse_Range); }
-Node_Id Parse_Digits_Constraint() { NOT_BUILT(Par.Ch3.Parse_Digits_Constraint); }
-Node_Id Parse_Delta_Constraint() { NOT_BUILT(Par.Ch3.Parse_Delta_Constraint); }
-Node_Id Parse_Index_Or_Discriminant_Constraint() {
-  NOT_BUILT(Par.Ch3.Parse_Index_Or_Discriminant_Constraint);
-}
-Node_Id Parse_Discriminant_Association() { NOT_BUILT(Par.Ch3.Parse_Discriminant_Association); }
-Node_Id Parse_Discrete_Subtype_Definition() {
-  NOT_BUILT(Par.Ch3.Parse_Discrete_Subtype_Definition);
-}
-Node_Id Parse_Discrete_Range() { NOT_BUILT(Par.Ch3.Parse_Discrete_Range); }
-Node_Id Parse_Membership_Choice() { NOT_BUILT(Par.Ch3.Parse_Membership_Choice); }
-List_Id Parse_Discrete_Choice_List() { NOT_BUILT(Par.Ch3.Parse_Discrete_Choice_List); }
-} // namespace Par::Ch3
 
 // --- Type declarations and definitions, declarative parts, formal parts ---------------
 namespace Par::Ch3 {

@@ -61,6 +61,11 @@ std::string Node_Image(Node_Id N) {
     if (F == Sinfo::No_Field) continue;
     const Sinfo::Field_Info &Info = Sinfo::Field_Infos[F];
     const int32_t V = Field_Of(N, Slot);
+    // A number, string or real field that was never set (a semantic value
+    // such as a real literal's integer value) holds 0.
+    if (V == 0 && (Info.Type == Field_Type::Uint || Info.Type == Field_Type::String ||
+                   Info.Type == Field_Type::Ureal))
+      continue;
     const std::string Label = std::string(" ") + Sinfo::Node_Field_Image(F) + "=";
     switch (Info.Type) {
     case Field_Type::Node:
