@@ -159,7 +159,7 @@ constexpr Statement_Sequence_Flags Single_Statement = 0x80;
 // limit; beyond it the guard posts "construct nested too deeply" at the current
 // token and throws Error_Resync, so that no input can exhaust the stack of the
 // front end (which reserves 512 MB for it).
-constexpr int32_t Max_Nesting_Depth = 50'000;
+constexpr int32_t Max_Nesting_Depth = 20'000;
 
 // The guards now active.
 extern int32_t Nesting_Depth;

@@ -115,6 +115,9 @@ protected:
     Stringt::Initialize();
     Features::Elaborate_Body();
     Features::Recording = false;
+    // The scanner lowers the limit for -g; a test run without -g has the
+    // default again.
+    Scn::Maximum_Line_Length = 200;
   }
 
   void TearDown() override {
