@@ -287,8 +287,7 @@ Node_Id Parse_Membership_Choice() {
     Util::Check_Simple_Expression(Expression);
     return Complete_Range(Expression, Ch4::Parse_Simple_Expression);
   }
-  if (Last_Expression_Form == EF_SIMPLE_NAME ||
-      Atree::Kind(Expression) == N_ATTRIBUTE_REFERENCE) {
+  if (Last_Expression_Form == EF_SIMPLE_NAME || Atree::Kind(Expression) == N_ATTRIBUTE_REFERENCE) {
     if (Current_Token == TOK_RANGE) {
       Errout::Post_Message_At_Current_Token("range constraint not allowed in membership test");
       Scn::Scan();

@@ -495,8 +495,8 @@ Node_Id Parse_Relation() {
 
     Source_Location Loc = Token_Location;
     Node_Id Op = Make_Binary_Operator(Scan_Relational_Operator(), Loc, Left);
-    Node_Id Right = Previous_Token == TOK_IN ? Ch3::Parse_Membership_Choice()
-                                             : Parse_Simple_Expression();
+    Node_Id Right =
+        Previous_Token == TOK_IN ? Ch3::Parse_Membership_Choice() : Parse_Simple_Expression();
     Complete_Operator(Op, Right);
     Last_Expression_Form = EF_NON_SIMPLE;
 

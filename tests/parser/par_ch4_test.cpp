@@ -49,82 +49,93 @@ const std::string C = "(IDENTIFIER c)";
 std::string Int(int V) { return "(INTEGER_LITERAL Intval=" + std::to_string(V) + ")"; }
 
 TEST_F(Names_And_Expressions, Operators_Build_Their_Nodes_With_Their_Names) {
-  Check_Cases(Par::Ch4::Parse_Expression,
-              {
-                  {"A AND B", {}, Op("OP_AND \"and\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A AND THEN B", {}, Op("AND_THEN", A, B), Par::EF_NON_SIMPLE},
-                  {"A OR B", {}, Op("OP_OR \"or\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A OR ELSE B", {}, Op("OR_ELSE", A, B), Par::EF_NON_SIMPLE},
-                  {"A XOR B", {}, Op("OP_XOR \"xor\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A < B", {}, Op("OP_LT \"<\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A = B", {}, Op("OP_EQ \"=\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A > B", {}, Op("OP_GT \">\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A /= B", {}, Op("OP_NE \"/=\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A >= B", {}, Op("OP_GE \">=\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A <= B", {}, Op("OP_LE \"<=\"", A, B), Par::EF_NON_SIMPLE},
-                  {"A & B", {}, Op("OP_CONCAT \"&\"", A, B), Par::EF_SIMPLE},
-                  {"A - B", {}, Op("OP_SUBTRACT \"-\"", A, B), Par::EF_SIMPLE},
-                  {"A + B", {}, Op("OP_ADD \"+\"", A, B), Par::EF_SIMPLE},
-                  {"A * B", {}, Op("OP_MULTIPLY \"*\"", A, B), Par::EF_SIMPLE},
-                  {"A MOD B", {}, Op("OP_MOD \"mod\"", A, B), Par::EF_SIMPLE},
-                  {"A REM B", {}, Op("OP_REM \"rem\"", A, B), Par::EF_SIMPLE},
-                  {"A / B", {}, Op("OP_DIVIDE \"/\"", A, B), Par::EF_SIMPLE},
-                  {"A ** B", {}, Op("OP_EXPON \"**\"", A, B), Par::EF_SIMPLE},
-                  {"-A", {}, "(OP_MINUS \"-\" Right_Opnd=" + A + ")", Par::EF_SIMPLE},
-                  {"+A", {}, "(OP_PLUS \"+\" Right_Opnd=" + A + ")", Par::EF_SIMPLE},
-                  {"ABS A", {}, "(OP_ABS \"abs\" Right_Opnd=" + A + ")", Par::EF_SIMPLE},
-                  {"NOT A", {}, "(OP_NOT \"not\" Right_Opnd=" + A + ")", Par::EF_SIMPLE},
-                  {"X IN 1 .. 10",
-                   {},
-                   Op("IN", "(IDENTIFIER x)",
-                      "(RANGE Low_Bound=" + Int(1) + " High_Bound=" + Int(10) + ")"),
-                   Par::EF_NON_SIMPLE},
-                  {"X NOT IN T", {}, Op("NOT_IN", "(IDENTIFIER x)", "(IDENTIFIER t)"),
-                   Par::EF_NON_SIMPLE},
-                  {"X IN T'Base", {},
-                   Op("IN", "(IDENTIFIER x)",
-                      "(ATTRIBUTE_REFERENCE Attribute_Name=base Prefix=(IDENTIFIER t))"),
-                   Par::EF_NON_SIMPLE},
-              });
+  Check_Cases(
+      Par::Ch4::Parse_Expression,
+      {
+          {"A AND B", {}, Op("OP_AND \"and\"", A, B), Par::EF_NON_SIMPLE},
+          {"A AND THEN B", {}, Op("AND_THEN", A, B), Par::EF_NON_SIMPLE},
+          {"A OR B", {}, Op("OP_OR \"or\"", A, B), Par::EF_NON_SIMPLE},
+          {"A OR ELSE B", {}, Op("OR_ELSE", A, B), Par::EF_NON_SIMPLE},
+          {"A XOR B", {}, Op("OP_XOR \"xor\"", A, B), Par::EF_NON_SIMPLE},
+          {"A < B", {}, Op("OP_LT \"<\"", A, B), Par::EF_NON_SIMPLE},
+          {"A = B", {}, Op("OP_EQ \"=\"", A, B), Par::EF_NON_SIMPLE},
+          {"A > B", {}, Op("OP_GT \">\"", A, B), Par::EF_NON_SIMPLE},
+          {"A /= B", {}, Op("OP_NE \"/=\"", A, B), Par::EF_NON_SIMPLE},
+          {"A >= B", {}, Op("OP_GE \">=\"", A, B), Par::EF_NON_SIMPLE},
+          {"A <= B", {}, Op("OP_LE \"<=\"", A, B), Par::EF_NON_SIMPLE},
+          {"A & B", {}, Op("OP_CONCAT \"&\"", A, B), Par::EF_SIMPLE},
+          {"A - B", {}, Op("OP_SUBTRACT \"-\"", A, B), Par::EF_SIMPLE},
+          {"A + B", {}, Op("OP_ADD \"+\"", A, B), Par::EF_SIMPLE},
+          {"A * B", {}, Op("OP_MULTIPLY \"*\"", A, B), Par::EF_SIMPLE},
+          {"A MOD B", {}, Op("OP_MOD \"mod\"", A, B), Par::EF_SIMPLE},
+          {"A REM B", {}, Op("OP_REM \"rem\"", A, B), Par::EF_SIMPLE},
+          {"A / B", {}, Op("OP_DIVIDE \"/\"", A, B), Par::EF_SIMPLE},
+          {"A ** B", {}, Op("OP_EXPON \"**\"", A, B), Par::EF_SIMPLE},
+          {"-A", {}, "(OP_MINUS \"-\" Right_Opnd=" + A + ")", Par::EF_SIMPLE},
+          {"+A", {}, "(OP_PLUS \"+\" Right_Opnd=" + A + ")", Par::EF_SIMPLE},
+          {"ABS A", {}, "(OP_ABS \"abs\" Right_Opnd=" + A + ")", Par::EF_SIMPLE},
+          {"NOT A", {}, "(OP_NOT \"not\" Right_Opnd=" + A + ")", Par::EF_SIMPLE},
+          {"X IN 1 .. 10",
+           {},
+           Op("IN", "(IDENTIFIER x)",
+              "(RANGE Low_Bound=" + Int(1) + " High_Bound=" + Int(10) + ")"),
+           Par::EF_NON_SIMPLE},
+          {"X NOT IN T", {}, Op("NOT_IN", "(IDENTIFIER x)", "(IDENTIFIER t)"), Par::EF_NON_SIMPLE},
+          {"X IN T'Base",
+           {},
+           Op("IN", "(IDENTIFIER x)",
+              "(ATTRIBUTE_REFERENCE Attribute_Name=base Prefix=(IDENTIFIER t))"),
+           Par::EF_NON_SIMPLE},
+      });
 }
 
 TEST_F(Names_And_Expressions, Precedence_And_Association) {
-  Check_Cases(Par::Ch4::Parse_Expression,
-              {
-                  // Unary minus applies to the whole term A ** 2.
-                  {"-A ** 2", {}, "(OP_MINUS \"-\" Right_Opnd=" + Op("OP_EXPON \"**\"", A, Int(2)) + ")",
-                   Par::EF_SIMPLE},
-                  {"A - B - C", {}, Op("OP_SUBTRACT \"-\"", Op("OP_SUBTRACT \"-\"", A, B), C),
-                   Par::EF_SIMPLE},
-                  {"A + B * C", {}, Op("OP_ADD \"+\"", A, Op("OP_MULTIPLY \"*\"", B, C)),
-                   Par::EF_SIMPLE},
-                  {"1 + 2 * 3", {}, Op("OP_ADD \"+\"", Int(1), Op("OP_MULTIPLY \"*\"", Int(2), Int(3))),
-                   Par::EF_SIMPLE},
-                  {"A * B ** 2 + C",
-                   {},
-                   Op("OP_ADD \"+\"", Op("OP_MULTIPLY \"*\"", A, Op("OP_EXPON \"**\"", B, Int(2))), C),
-                   Par::EF_SIMPLE},
-                  {"NOT A AND B < C",
-                   {},
-                   Op("OP_AND \"and\"", "(OP_NOT \"not\" Right_Opnd=" + A + ")",
-                      Op("OP_LT \"<\"", B, C)),
-                   Par::EF_NON_SIMPLE},
-                  {"A OR B\nOR C", {}, Op("OP_OR \"or\"", Op("OP_OR \"or\"", A, B), C),
-                   Par::EF_NON_SIMPLE},
-              });
+  Check_Cases(
+      Par::Ch4::Parse_Expression,
+      {
+          // Unary minus applies to the whole term A ** 2.
+          {"-A ** 2",
+           {},
+           "(OP_MINUS \"-\" Right_Opnd=" + Op("OP_EXPON \"**\"", A, Int(2)) + ")",
+           Par::EF_SIMPLE},
+          {"A - B - C",
+           {},
+           Op("OP_SUBTRACT \"-\"", Op("OP_SUBTRACT \"-\"", A, B), C),
+           Par::EF_SIMPLE},
+          {"A + B * C", {}, Op("OP_ADD \"+\"", A, Op("OP_MULTIPLY \"*\"", B, C)), Par::EF_SIMPLE},
+          {"1 + 2 * 3",
+           {},
+           Op("OP_ADD \"+\"", Int(1), Op("OP_MULTIPLY \"*\"", Int(2), Int(3))),
+           Par::EF_SIMPLE},
+          {"A * B ** 2 + C",
+           {},
+           Op("OP_ADD \"+\"", Op("OP_MULTIPLY \"*\"", A, Op("OP_EXPON \"**\"", B, Int(2))), C),
+           Par::EF_SIMPLE},
+          {"NOT A AND B < C",
+           {},
+           Op("OP_AND \"and\"", "(OP_NOT \"not\" Right_Opnd=" + A + ")", Op("OP_LT \"<\"", B, C)),
+           Par::EF_NON_SIMPLE},
+          {"A OR B\nOR C", {}, Op("OP_OR \"or\"", Op("OP_OR \"or\"", A, B), C), Par::EF_NON_SIMPLE},
+      });
 }
 
 TEST_F(Names_And_Expressions, Expression_Forms) {
   Check_Cases(Par::Ch4::Parse_Expression,
               {
                   {"X", {}, "(IDENTIFIER x)", Par::EF_SIMPLE_NAME},
-                  {"X.Y", {}, "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER y) Prefix=(IDENTIFIER x))",
+                  {"X.Y",
+                   {},
+                   "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER y) Prefix=(IDENTIFIER x))",
                    Par::EF_SIMPLE_NAME},
-                  {"X(1)", {}, "(INDEXED_COMPONENT Expressions=[" + Int(1) + "] Prefix=(IDENTIFIER x))",
+                  {"X(1)",
+                   {},
+                   "(INDEXED_COMPONENT Expressions=[" + Int(1) + "] Prefix=(IDENTIFIER x))",
                    Par::EF_NAME},
                   {"X + 1", {}, Op("OP_ADD \"+\"", "(IDENTIFIER x)", Int(1)), Par::EF_SIMPLE},
                   {"X = 1", {}, Op("OP_EQ \"=\"", "(IDENTIFIER x)", Int(1)), Par::EF_NON_SIMPLE},
-                  {"T'(1)", {}, "(QUALIFIED_EXPRESSION Expression=" + Int(1) + " Subtype_Mark=(IDENTIFIER t))",
+                  {"T'(1)",
+                   {},
+                   "(QUALIFIED_EXPRESSION Expression=" + Int(1) + " Subtype_Mark=(IDENTIFIER t))",
                    Par::EF_SIMPLE},
                   {"(X)", {}, "(IDENTIFIER x)", Par::EF_SIMPLE},
                   // A name followed by what ends the expression keeps its form.
@@ -138,19 +149,27 @@ TEST_F(Names_And_Expressions, Expression_Errors_And_Recovery) {
       {
           // Mixed logical operators: one report per change of operator; the
           // lines keep the messages apart.
-          {"A AND B OR C", {"1:9: mixed logical operators in expression"},
-           Op("OP_OR \"or\"", Op("OP_AND \"and\"", A, B), C), Par::EF_NON_SIMPLE},
-          {"A AND B\nOR C\nOR D", {"2:1: mixed logical operators in expression"},
+          {"A AND B OR C",
+           {"1:9: mixed logical operators in expression"},
+           Op("OP_OR \"or\"", Op("OP_AND \"and\"", A, B), C),
+           Par::EF_NON_SIMPLE},
+          {"A AND B\nOR C\nOR D",
+           {"2:1: mixed logical operators in expression"},
            Op("OP_OR \"or\"", Op("OP_OR \"or\"", Op("OP_AND \"and\"", A, B), C), "(IDENTIFIER d)"),
            Par::EF_NON_SIMPLE},
-          {"A OR B\nOR C\nXOR D", {"3:1: mixed logical operators in expression"},
+          {"A OR B\nOR C\nXOR D",
+           {"3:1: mixed logical operators in expression"},
            Op("OP_XOR \"xor\"", Op("OP_OR \"or\"", Op("OP_OR \"or\"", A, B), C), "(IDENTIFIER d)"),
            Par::EF_NON_SIMPLE},
-          {"A AND B\nAND THEN C", {"2:1: mixed logical operators in expression"},
-           Op("AND_THEN", Op("OP_AND \"and\"", A, B), C), Par::EF_NON_SIMPLE},
+          {"A AND B\nAND THEN C",
+           {"2:1: mixed logical operators in expression"},
+           Op("AND_THEN", Op("OP_AND \"and\"", A, B), C),
+           Par::EF_NON_SIMPLE},
           // Chained relations: the whole expression is skipped.
           {"A = B = C", {"1:7: unexpected relational operator"}, "<error>", Par::EF_SIMPLE},
-          {"A <> B", {"1:3: \"<>\" should be \"/=\""}, Op("OP_NE \"/=\"", A, B),
+          {"A <> B",
+           {"1:3: \"<>\" should be \"/=\""},
+           Op("OP_NE \"/=\"", A, B),
            Par::EF_NON_SIMPLE},
           // The second "**" is left to the simple expression.
           {"A ** B ** C", {"1:7: binary operator expected"}, "<error>", Par::EF_SIMPLE},
@@ -159,25 +178,35 @@ TEST_F(Names_And_Expressions, Expression_Errors_And_Recovery) {
           // At the start of the next line the operand ends the expression.
           {"A\nB", {}, A, Par::EF_SIMPLE, TOK_IDENTIFIER},
           {"(1).X", {"1:4: prefix for selection is not a name"}, "<error>", Par::EF_SIMPLE},
-          {"X'RANGE + 1", {"1:2: range attribute cannot be used in expression"}, "<error>",
+          {"X'RANGE + 1",
+           {"1:2: range attribute cannot be used in expression"},
+           "<error>",
            Par::EF_SIMPLE},
-          {"1 + X'RANGE", {"1:6: range attribute cannot be used in expression"},
-           Op("OP_ADD \"+\"", Int(1), "<error>"), Par::EF_SIMPLE},
-          {"X IN T RANGE 1 .. 2", {"1:8: range constraint not allowed in membership test"},
-           "<error>", Par::EF_SIMPLE},
-          {"X IN T DIGITS 5", {"1:8: accuracy definition not allowed in membership test"},
-           "<error>", Par::EF_SIMPLE},
+          {"1 + X'RANGE",
+           {"1:6: range attribute cannot be used in expression"},
+           Op("OP_ADD \"+\"", Int(1), "<error>"),
+           Par::EF_SIMPLE},
+          {"X IN T RANGE 1 .. 2",
+           {"1:8: range constraint not allowed in membership test"},
+           "<error>",
+           Par::EF_SIMPLE},
+          {"X IN T DIGITS 5",
+           {"1:8: accuracy definition not allowed in membership test"},
+           "<error>",
+           Par::EF_SIMPLE},
           {"X IN T + 1", {"1:11: missing \"..\""}, "<error>", Par::EF_SIMPLE},
           // NOT without IN: IN is reported missing and T is a simple expression.
-          {"X NOT T", {"1:6: missing \"in\""}, Op("NOT_IN", "(IDENTIFIER x)", "(IDENTIFIER t)"),
+          {"X NOT T",
+           {"1:6: missing \"in\""},
+           Op("NOT_IN", "(IDENTIFIER x)", "(IDENTIFIER t)"),
            Par::EF_NON_SIMPLE},
           {"X + *", {"1:4: missing operand"}, "<error>", Par::EF_SIMPLE},
           {"X + ;", {"1:4: missing operand"}, "<error>", Par::EF_SIMPLE, TOK_SEMICOLON},
       });
 
-  Check_Cases(Par::Ch4::Parse_Expression_No_Right_Paren,
-              {{"A)", {"1:2: unexpected right parenthesis"}, "<error>", Par::EF_SIMPLE,
-                TOK_RIGHT_PAREN}});
+  Check_Cases(
+      Par::Ch4::Parse_Expression_No_Right_Paren,
+      {{"A)", {"1:2: unexpected right parenthesis"}, "<error>", Par::EF_SIMPLE, TOK_RIGHT_PAREN}});
 }
 
 TEST_F(Names_And_Expressions, Range_Attributes) {
@@ -185,11 +214,14 @@ TEST_F(Names_And_Expressions, Range_Attributes) {
   Check_Cases(Par::Ch4::Parse_Expression_Or_Range_Attribute,
               {
                   {"X'RANGE", {}, X_Range, Par::EF_RANGE_ATTR},
-                  {"X'RANGE(2)", {},
+                  {"X'RANGE(2)",
+                   {},
                    "(ATTRIBUTE_REFERENCE Expressions=[" + Int(2) +
                        "] Attribute_Name=range Prefix=(IDENTIFIER x))",
                    Par::EF_RANGE_ATTR},
-                  {"X AND Y", {}, Op("OP_AND \"and\"", "(IDENTIFIER x)", "(IDENTIFIER y)"),
+                  {"X AND Y",
+                   {},
+                   Op("OP_AND \"and\"", "(IDENTIFIER x)", "(IDENTIFIER y)"),
                    Par::EF_NON_SIMPLE},
               });
   Check_Cases(Par::Ch4::Parse_Simple_Expression_Or_Range_Attribute,
@@ -201,93 +233,131 @@ TEST_F(Names_And_Expressions, Names) {
   Check_Cases(
       Par::Ch4::Parse_Name,
       {
-          {"P.Q.R", {},
+          {"P.Q.R",
+           {},
            "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER r) Prefix=(SELECTED_COMPONENT "
-           "Selector_Name=(IDENTIFIER q) Prefix=" + P + "))",
+           "Selector_Name=(IDENTIFIER q) Prefix=" +
+               P + "))",
            Par::EF_SIMPLE_NAME},
-          {"P.ALL.Q", {},
-           "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER q) Prefix=(EXPLICIT_DEREFERENCE Prefix=" + P +
-               "))",
+          {"P.ALL.Q",
+           {},
+           "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER q) Prefix=(EXPLICIT_DEREFERENCE Prefix=" +
+               P + "))",
            Par::EF_NAME},
-          {"P.\"+\"", {},
-           "(SELECTED_COMPONENT Selector_Name=(OPERATOR_SYMBOL \"+\" Strval=\"+\") Prefix=" + P + ")",
+          {"P.\"+\"",
+           {},
+           "(SELECTED_COMPONENT Selector_Name=(OPERATOR_SYMBOL \"+\" Strval=\"+\") Prefix=" + P +
+               ")",
            Par::EF_NAME},
-          {"P.'A'", {},
-           "(SELECTED_COMPONENT Selector_Name=(CHARACTER_LITERAL 'A' Char_Literal_Value=65) Prefix=" +
+          {"P.'A'",
+           {},
+           "(SELECTED_COMPONENT Selector_Name=(CHARACTER_LITERAL 'A' Char_Literal_Value=65) "
+           "Prefix=" +
                P + ")",
            Par::EF_NAME},
           // A character literal as the first component still takes selectors.
-          {"'A'.B", {},
+          {"'A'.B",
+           {},
            "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER b) Prefix=(CHARACTER_LITERAL 'A' "
            "Char_Literal_Value=65))",
            Par::EF_SIMPLE_NAME},
           // The name ends after a character literal selector: "(" is left.
-          {"X(1).'A'(2)", {},
+          {"X(1).'A'(2)",
+           {},
            "(SELECTED_COMPONENT Selector_Name=(CHARACTER_LITERAL 'A' Char_Literal_Value=65) "
-           "Prefix=(INDEXED_COMPONENT Expressions=[" + Int(1) + "] Prefix=(IDENTIFIER x)))",
-           Par::EF_NAME, TOK_LEFT_PAREN},
+           "Prefix=(INDEXED_COMPONENT Expressions=[" +
+               Int(1) + "] Prefix=(IDENTIFIER x)))",
+           Par::EF_NAME,
+           TOK_LEFT_PAREN},
           // A qualified expression and a range attribute are left to the
           // expression parser, the apostrophe current.
           {"T'(1)", {}, "(IDENTIFIER t)", Par::EF_SIMPLE_NAME, TOK_APOSTROPHE},
           {"X'RANGE", {}, "(IDENTIFIER x)", Par::EF_SIMPLE_NAME, TOK_APOSTROPHE},
-          {"X(1)'RANGE", {},
-           "(INDEXED_COMPONENT Expressions=[" + Int(1) + "] Prefix=(IDENTIFIER x))", Par::EF_NAME,
+          {"X(1)'RANGE",
+           {},
+           "(INDEXED_COMPONENT Expressions=[" + Int(1) + "] Prefix=(IDENTIFIER x))",
+           Par::EF_NAME,
            TOK_APOSTROPHE},
-          {"T'SIZE", {}, "(ATTRIBUTE_REFERENCE Attribute_Name=size Prefix=(IDENTIFIER t))",
+          {"T'SIZE",
+           {},
+           "(ATTRIBUTE_REFERENCE Attribute_Name=size Prefix=(IDENTIFIER t))",
            Par::EF_NAME},
-          {"T'Foo", {"1:3: unrecognized attribute \"Foo\""},
-           "(ATTRIBUTE_REFERENCE Attribute_Name=foo Prefix=(IDENTIFIER t))", Par::EF_NAME},
-          {"X'ACCESS", {}, "(ATTRIBUTE_REFERENCE Attribute_Name=access Prefix=(IDENTIFIER x))",
+          {"T'Foo",
+           {"1:3: unrecognized attribute \"Foo\""},
+           "(ATTRIBUTE_REFERENCE Attribute_Name=foo Prefix=(IDENTIFIER t))",
            Par::EF_NAME},
-          {"X'DIGITS", {}, "(ATTRIBUTE_REFERENCE Attribute_Name=digits Prefix=(IDENTIFIER x))",
+          {"X'ACCESS",
+           {},
+           "(ATTRIBUTE_REFERENCE Attribute_Name=access Prefix=(IDENTIFIER x))",
            Par::EF_NAME},
-          {"X'DELTA", {}, "(ATTRIBUTE_REFERENCE Attribute_Name=delta Prefix=(IDENTIFIER x))",
+          {"X'DIGITS",
+           {},
+           "(ATTRIBUTE_REFERENCE Attribute_Name=digits Prefix=(IDENTIFIER x))",
            Par::EF_NAME},
-          {"X'FIRST(1 => 2)", {"1:11: named parameters not permitted for attributes"},
-           "(ATTRIBUTE_REFERENCE Expressions=[" + Int(2) + "] Attribute_Name=first Prefix=(IDENTIFIER x))",
+          {"X'DELTA",
+           {},
+           "(ATTRIBUTE_REFERENCE Attribute_Name=delta Prefix=(IDENTIFIER x))",
            Par::EF_NAME},
-          {"P.ALL(1)'SIZE", {},
+          {"X'FIRST(1 => 2)",
+           {"1:11: named parameters not permitted for attributes"},
+           "(ATTRIBUTE_REFERENCE Expressions=[" + Int(2) +
+               "] Attribute_Name=first Prefix=(IDENTIFIER x))",
+           Par::EF_NAME},
+          {"P.ALL(1)'SIZE",
+           {},
            "(ATTRIBUTE_REFERENCE Attribute_Name=size Prefix=(INDEXED_COMPONENT Expressions=[" +
                Int(1) + "] Prefix=(EXPLICIT_DEREFERENCE Prefix=" + P + ")))",
            Par::EF_NAME},
-          {"A(1, 2)", {},
+          {"A(1, 2)",
+           {},
            "(INDEXED_COMPONENT Expressions=[" + Int(1) + ", " + Int(2) + "] Prefix=(IDENTIFIER a))",
            Par::EF_NAME},
-          {"F(X => 1)", {},
+          {"F(X => 1)",
+           {},
            "(FUNCTION_CALL Name=(IDENTIFIER f) Parameter_Associations=[(PARAMETER_ASSOCIATION "
-           "Selector_Name=(IDENTIFIER x) Explicit_Actual_Parameter=" + Int(1) + ")])",
+           "Selector_Name=(IDENTIFIER x) Explicit_Actual_Parameter=" +
+               Int(1) + ")])",
            Par::EF_NAME},
-          {"F(1, Y => 2)", {},
+          {"F(1, Y => 2)",
+           {},
            "(FUNCTION_CALL Name=(IDENTIFIER f) Parameter_Associations=[" + Int(1) +
                ", (PARAMETER_ASSOCIATION Selector_Name=(IDENTIFIER y) Explicit_Actual_Parameter=" +
                Int(2) + ")])",
            Par::EF_NAME},
-          {"F(X => 1, 2)", {"1:11: positional parameter association not allowed after named one"},
+          {"F(X => 1, 2)",
+           {"1:11: positional parameter association not allowed after named one"},
            "(FUNCTION_CALL Name=(IDENTIFIER f) Parameter_Associations=[(PARAMETER_ASSOCIATION "
-           "Selector_Name=(IDENTIFIER x) Explicit_Actual_Parameter=" + Int(1) + "), " + Int(2) + "])",
+           "Selector_Name=(IDENTIFIER x) Explicit_Actual_Parameter=" +
+               Int(1) + "), " + Int(2) + "])",
            Par::EF_NAME},
-          {"A(1 .. 3)", {},
+          {"A(1 .. 3)",
+           {},
            "(SLICE Prefix=(IDENTIFIER a) Discrete_Range=(RANGE Low_Bound=" + Int(1) +
                " High_Bound=" + Int(3) + "))",
            Par::EF_NAME},
-          {"A(Index'RANGE)", {},
+          {"A(Index'RANGE)",
+           {},
            "(SLICE Prefix=(IDENTIFIER a) Discrete_Range=(ATTRIBUTE_REFERENCE Attribute_Name=range "
            "Prefix=(IDENTIFIER index)))",
            Par::EF_NAME},
-          {"A(Int RANGE 1 .. 3)", {},
+          {"A(Int RANGE 1 .. 3)",
+           {},
            "(SLICE Prefix=(IDENTIFIER a) Discrete_Range=(SUBTYPE_INDICATION "
-           "Constraint=(RANGE_CONSTRAINT Range_Expression=(RANGE Low_Bound=" + Int(1) +
-               " High_Bound=" + Int(3) + ")) Subtype_Mark=(IDENTIFIER int)))",
+           "Constraint=(RANGE_CONSTRAINT Range_Expression=(RANGE Low_Bound=" +
+               Int(1) + " High_Bound=" + Int(3) + ")) Subtype_Mark=(IDENTIFIER int)))",
            Par::EF_NAME},
-          {"A(1 .. 3)(2)", {},
+          {"A(1 .. 3)(2)",
+           {},
            "(INDEXED_COMPONENT Expressions=[" + Int(2) +
                "] Prefix=(SLICE Prefix=(IDENTIFIER a) Discrete_Range=(RANGE Low_Bound=" + Int(1) +
                " High_Bound=" + Int(3) + ")))",
            Par::EF_NAME},
           // A reserved word in identifier casing is a selector (with the
           // scanner's message).
-          {"P.Body", {"1:3: reserved word \"body\" cannot be used as identifier"},
-           "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER body) Prefix=" + P + ")", Par::EF_NAME},
+          {"P.Body",
+           {"1:3: reserved word \"body\" cannot be used as identifier"},
+           "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER body) Prefix=" + P + ")",
+           Par::EF_NAME},
       });
 }
 
@@ -342,15 +412,20 @@ struct Qualified_Case {
 
 TEST_F(Names_And_Expressions, Qualified_Names) {
   const std::string Plus = "(OPERATOR_SYMBOL \"+\" Strval=\"+\")";
-  const std::string P_Plus = "(SELECTED_COMPONENT Selector_Name=" + Plus + " Prefix=(IDENTIFIER p))";
+  const std::string P_Plus =
+      "(SELECTED_COMPONENT Selector_Name=" + Plus + " Prefix=(IDENTIFIER p))";
   const std::vector<Qualified_Case> Cases = {
       {"\"+\"", Par::Ch4::Parse_Qualified_Subprogram_Name, {}, Plus},
       {"P.\"+\"", Par::Ch4::Parse_Qualified_Subprogram_Name, {}, P_Plus},
-      {"A.B.C", Par::Ch4::Parse_Qualified_Identifier, {},
+      {"A.B.C",
+       Par::Ch4::Parse_Qualified_Identifier,
+       {},
        "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER c) Prefix=(SELECTED_COMPONENT "
        "Selector_Name=(IDENTIFIER b) Prefix=(IDENTIFIER a)))"},
       // An operator symbol only before a dot.
-      {"\"+\".Q", Par::Ch4::Parse_Qualified_Identifier, {},
+      {"\"+\".Q",
+       Par::Ch4::Parse_Qualified_Identifier,
+       {},
        "(SELECTED_COMPONENT Selector_Name=(IDENTIFIER q) Prefix=" + Plus + ")"},
       {"P.\"+\"", Par::Ch4::Parse_Qualified_Identifier, {"1:3: identifier expected"}, "<error>"},
       {"P.\"+\"", Par::Ch4::Parse_Qualified_Identifier_Or_Raise, {"1:3: identifier expected"}, ""},
@@ -377,10 +452,8 @@ TEST_F(Names_And_Expressions, Parenthesized_Expressions_Count_Their_Parentheses)
     int Paren_Count;
   };
   const std::vector<Paren_Case> Cases = {
-      {"(A)", A, 1},
-      {"((A))", A, 2},
-      {"((((A))))", A, 3},
-      {"(A + 1)", Op("OP_ADD \"+\"", A, Int(1)), 1},
+      {"(A)", A, 1},           {"((A))", A, 2},
+      {"((((A))))", A, 3},     {"(A + 1)", Op("OP_ADD \"+\"", A, Int(1)), 1},
       {"(NULL)", "(NULL)", 1},
   };
   for (const Paren_Case &C : Cases) {
@@ -399,13 +472,18 @@ TEST_F(Names_And_Expressions, Aggregates) {
       Par::Ch4::Parse_Expression,
       {
           {"(A, B)", {}, "(AGGREGATE Expressions=[" + A + ", " + B + "])", Par::EF_SIMPLE},
-          {"(1 => A)", {}, "(AGGREGATE Component_Associations=[" + Assoc_1_A + "])",
+          {"(1 => A)",
+           {},
+           "(AGGREGATE Component_Associations=[" + Assoc_1_A + "])",
            Par::EF_SIMPLE},
-          {"(OTHERS => 0)", {},
+          {"(OTHERS => 0)",
+           {},
            "(AGGREGATE Component_Associations=[(COMPONENT_ASSOCIATION Choices=[(OTHERS_CHOICE)] "
-           "Expression=" + Int(0) + ")])",
+           "Expression=" +
+               Int(0) + ")])",
            Par::EF_SIMPLE},
-          {"(A, 2 => B)", {},
+          {"(A, 2 => B)",
+           {},
            "(AGGREGATE Expressions=[" + A +
                "] Component_Associations=[(COMPONENT_ASSOCIATION Choices=[" + Int(2) +
                "] Expression=" + B + ")])",
@@ -414,53 +492,71 @@ TEST_F(Names_And_Expressions, Aggregates) {
            {"1:11: \"=>\" expected (positional association cannot follow named association"},
            "(AGGREGATE Expressions=[" + B + "] Component_Associations=[" + Assoc_1_A + "])",
            Par::EF_SIMPLE},
-          {"(1 | 2 => A)", {},
+          {"(1 | 2 => A)",
+           {},
            "(AGGREGATE Component_Associations=[(COMPONENT_ASSOCIATION Choices=[" + Int(1) + ", " +
                Int(2) + "] Expression=" + A + ")])",
            Par::EF_SIMPLE},
-          {"(1 .. 2 => A)", {},
+          {"(1 .. 2 => A)",
+           {},
            "(AGGREGATE Component_Associations=[(COMPONENT_ASSOCIATION Choices=[(RANGE Low_Bound=" +
                Int(1) + " High_Bound=" + Int(2) + ")] Expression=" + A + ")])",
            Par::EF_SIMPLE},
-          {"(A, OTHERS => B)", {},
+          {"(A, OTHERS => B)",
+           {},
            "(AGGREGATE Expressions=[" + A +
                "] Component_Associations=[(COMPONENT_ASSOCIATION Choices=[(OTHERS_CHOICE)] "
-               "Expression=" + B + ")])",
+               "Expression=" +
+               B + ")])",
            Par::EF_SIMPLE},
           // Range attributes as the choices of later associations too.
-          {"(T'RANGE => 0, U'RANGE => 1)", {},
+          {"(T'RANGE => 0, U'RANGE => 1)",
+           {},
            "(AGGREGATE Component_Associations=[(COMPONENT_ASSOCIATION "
            "Choices=[(ATTRIBUTE_REFERENCE Attribute_Name=range Prefix=(IDENTIFIER t))] "
-           "Expression=" + Int(0) + "), (COMPONENT_ASSOCIATION "
-           "Choices=[(ATTRIBUTE_REFERENCE Attribute_Name=range Prefix=(IDENTIFIER u))] "
-           "Expression=" + Int(1) + ")])",
+           "Expression=" +
+               Int(0) +
+               "), (COMPONENT_ASSOCIATION "
+               "Choices=[(ATTRIBUTE_REFERENCE Attribute_Name=range Prefix=(IDENTIFIER u))] "
+               "Expression=" +
+               Int(1) + ")])",
            Par::EF_SIMPLE},
           {"(NULL RECORD)", {}, "(AGGREGATE +Null_Record_Present)", Par::EF_SIMPLE},
-          {"(P WITH X => 1)", {},
+          {"(P WITH X => 1)",
+           {},
            "(EXTENSION_AGGREGATE Ancestor_Part=(IDENTIFIER p) "
            "Component_Associations=[(COMPONENT_ASSOCIATION Choices=[(IDENTIFIER x)] Expression=" +
                Int(1) + ")])",
            Par::EF_SIMPLE},
-          {"(P WITH 1, 2)", {},
+          {"(P WITH 1, 2)",
+           {},
            "(EXTENSION_AGGREGATE Expressions=[" + Int(1) + ", " + Int(2) +
                "] Ancestor_Part=(IDENTIFIER p))",
            Par::EF_SIMPLE},
-          {"(P WITH NULL RECORD)", {},
+          {"(P WITH NULL RECORD)",
+           {},
            "(EXTENSION_AGGREGATE Ancestor_Part=(IDENTIFIER p) +Null_Record_Present)",
            Par::EF_SIMPLE},
           {"(A, B WITH C => 1)",
            {"1:7: \"with\" must be preceded by single expression in extension aggregate"},
-           "<error>", Par::EF_SIMPLE, TOK_RIGHT_PAREN},
+           "<error>",
+           Par::EF_SIMPLE,
+           TOK_RIGHT_PAREN},
           // A ";" after the first expression: a parenthesised expression
           // whose ")" is missing.
           {"(A;)", {"1:3: missing \")\""}, A, Par::EF_SIMPLE, TOK_SEMICOLON},
-          {"(A, :=)", {"1:4: expecting expression or component association"},
-           "(AGGREGATE Expressions=[" + A + "])", Par::EF_SIMPLE, TOK_COLON_EQUAL},
-          {"T'(1, 2)", {},
+          {"(A, :=)",
+           {"1:4: expecting expression or component association"},
+           "(AGGREGATE Expressions=[" + A + "])",
+           Par::EF_SIMPLE,
+           TOK_COLON_EQUAL},
+          {"T'(1, 2)",
+           {},
            "(QUALIFIED_EXPRESSION Expression=(AGGREGATE Expressions=[" + Int(1) + ", " + Int(2) +
                "]) Subtype_Mark=(IDENTIFIER t))",
            Par::EF_SIMPLE},
-          {"X(1)'(2)", {"1:1: subtype mark expected"},
+          {"X(1)'(2)",
+           {"1:1: subtype mark expected"},
            "(QUALIFIED_EXPRESSION Expression=" + Int(2) + " Subtype_Mark=<error>)",
            Par::EF_SIMPLE},
       });
@@ -474,27 +570,36 @@ TEST_F(Names_And_Expressions, Primaries) {
           {"1.5", {}, "(REAL_LITERAL Realval=3/2)", Par::EF_SIMPLE_NAME},
           {"\"ab\"", {}, "(STRING_LITERAL Strval=\"ab\")", Par::EF_SIMPLE_NAME},
           {"NEW T", {}, "(ALLOCATOR Expression=(IDENTIFIER t))", Par::EF_SIMPLE_NAME},
-          {"NEW T'(5)", {},
+          {"NEW T'(5)",
+           {},
            "(ALLOCATOR Expression=(QUALIFIED_EXPRESSION Expression=" + Int(5) +
                " Subtype_Mark=(IDENTIFIER t)))",
            Par::EF_SIMPLE},
-          {"NEW T(1 .. 5)", {},
+          {"NEW T(1 .. 5)",
+           {},
            "(ALLOCATOR Expression=(SUBTYPE_INDICATION Constraint=(INDEX_OR_DISCRIMINANT_CONSTRAINT "
-           "Constraints=[(RANGE Low_Bound=" + Int(1) + " High_Bound=" + Int(5) +
-               ")]) Subtype_Mark=(IDENTIFIER t)))",
+           "Constraints=[(RANGE Low_Bound=" +
+               Int(1) + " High_Bound=" + Int(5) + ")]) Subtype_Mark=(IDENTIFIER t)))",
            Par::EF_SIMPLE},
-          {"NEW P.T'Class'(X)", {},
+          {"NEW P.T'Class'(X)",
+           {},
            "(ALLOCATOR Expression=(QUALIFIED_EXPRESSION Expression=(IDENTIFIER x) "
            "Subtype_Mark=(ATTRIBUTE_REFERENCE Attribute_Name=class Prefix=(SELECTED_COMPONENT "
            "Selector_Name=(IDENTIFIER t) Prefix=(IDENTIFIER p)))))",
            Par::EF_SIMPLE_NAME},
-          {"T'(1)", {}, "(QUALIFIED_EXPRESSION Expression=" + Int(1) + " Subtype_Mark=(IDENTIFIER t))",
+          {"T'(1)",
+           {},
+           "(QUALIFIED_EXPRESSION Expression=" + Int(1) + " Subtype_Mark=(IDENTIFIER t))",
            Par::EF_SIMPLE},
-          {"T'RANGE", {"1:2: range attribute cannot be used in expression"}, "<error>",
+          {"T'RANGE",
+           {"1:2: range attribute cannot be used in expression"},
+           "<error>",
            Par::EF_SIMPLE_NAME},
           // A reserved word in identifier casing is taken for an identifier.
-          {"Body", {"1:1: reserved word \"body\" cannot be used as identifier"},
-           "(IDENTIFIER body)", Par::EF_SIMPLE_NAME},
+          {"Body",
+           {"1:1: reserved word \"body\" cannot be used as identifier"},
+           "(IDENTIFIER body)",
+           Par::EF_SIMPLE_NAME},
           // Pragmas are dropped.
           {"PRAGMA Foo; 3", {"1:1: pragma not allowed here"}, Int(3), Par::EF_SIMPLE_NAME},
       });
@@ -610,9 +715,9 @@ TEST_F(Names_And_Expressions, Nesting_Beyond_The_Limit_Is_Reported_Not_Fatal) {
   Deep_Text = Nested(Par::Max_Nesting_Depth + 5, "(", "A");
   Host::Run_With_Stack(Parse_Deep_Text, Front_End_Stack_Size);
   const int Index = Par::Max_Nesting_Depth; // of the "(" past the limit, from 0
-  EXPECT_EQ(Deep_Result.Messages, (Strings{std::to_string(Index / 40 + 1) + ":" +
-                                           std::to_string(Index % 40 + 1) +
-                                           ": construct nested too deeply"}));
+  EXPECT_EQ(Deep_Result.Messages,
+            (Strings{std::to_string(Index / 40 + 1) + ":" + std::to_string(Index % 40 + 1) +
+                     ": construct nested too deeply"}));
   EXPECT_EQ(Deep_Kind, N_ERROR);
   EXPECT_EQ(Deep_Result.Token, TOK_EOF);
   EXPECT_EQ(Par::Nesting_Depth, 0);
