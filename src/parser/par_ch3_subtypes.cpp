@@ -7,6 +7,7 @@
 // constraint. Complete_Subtype_Indication adds the constraint to a mark that
 // was parsed earlier, often as an expression.
 #include "parser/par_ch3.h"
+#include "parser/par_ch3_subtypes.h"
 
 #include "names/snames.h"
 #include "parser/par.h"
@@ -305,18 +306,24 @@ Node_Id Parse_Membership_Choice() {
   throw Error_Resync{};
 }
 
+namespace {
+
 // discrete_choice_list ::= discrete_choice {| discrete_choice}
 // discrete_choice ::= expression | discrete_range | OTHERS
-List_Id Parse_Discrete_Choice_List() {
+// First, when not Empty, is the expression of the first choice, already
+// parsed.
+List_Id Choice_List(Node_Id First) {
   List_Id Choices = Nlists::New_List();
   bool Failed = false;
   for (;;) {
-    if (Current_Token == TOK_OTHERS) {
+    if (First == Empty && Current_Token == TOK_OTHERS) {
       Nlists::Append(Atree::New_Node(N_OTHERS_CHOICE, Token_Location), Choices);
       Scn::Scan();
     } else {
       try {
-        Node_Id Choice = Util::Check_No_Right_Paren(Ch4::Parse_Expression_Or_Range_Attribute());
+        Node_Id Choice = First != Empty ? First : Ch4::Parse_Expression_Or_Range_Attribute();
+        First = Empty;
+        Choice = Util::Check_No_Right_Paren(Choice);
         if (Last_Expression_Form == EF_RANGE_ATTR) {
           // The range attribute is the choice.
         } else if (Current_Token == TOK_DOT_DOT) {
@@ -344,5 +351,11 @@ List_Id Parse_Discrete_Choice_List() {
   }
   return Failed ? Error_List : Choices;
 }
+
+} // namespace
+
+List_Id Parse_Discrete_Choice_List() { return Choice_List(Empty); }
+
+List_Id Complete_Discrete_Choice_List(Node_Id First_Choice) { return Choice_List(First_Choice); }
 
 } // namespace Par::Ch3

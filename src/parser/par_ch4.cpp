@@ -16,6 +16,7 @@
 #include "parser/par.h"
 #include "parser/par_ch2.h"
 #include "parser/par_ch3.h"
+#include "parser/par_ch3_subtypes.h"
 #include "parser/par_resync.h"
 #include "parser/par_token_checks.h"
 #include "parser/par_util.h"
@@ -304,6 +305,19 @@ void Raise_Paren_Count(Node_Id Expr) {
   if (Expr == Error_Node || !Sinfo::Subexpression_Kinds.Contains(Atree::Kind(Expr))) return;
   int Count = Atree::Paren_Count(Expr);
   if (Count < 3) Atree::Set_Paren_Count(Expr, Count + 1);
+}
+
+// A component association whose choice list begins with the expression
+// First_Choice, already parsed (Empty: none parsed yet). Placed at the "=>".
+Node_Id Complete_Component_Association(Node_Id First_Choice) {
+  Node_Id Association = Atree::New_Node(N_COMPONENT_ASSOCIATION, Token_Location);
+  Sinfo::Set_Choices(Association, First_Choice == Empty
+                                      ? Ch3::Parse_Discrete_Choice_List()
+                                      : Ch3::Complete_Discrete_Choice_List(First_Choice));
+  Atree::Set_Sloc(Association, Token_Location);
+  Token_Checks::Expect_Arrow_On_Line();
+  Sinfo::Set_Expression(Association, Parse_Expression());
+  return Association;
 }
 
 } // namespace
@@ -866,17 +880,20 @@ Node_Id Parse_Aggregate_Or_Parenthesized_Expression() {
   Token_Checks::Expect_Left_Paren();
 
   Node_Id Aggregate;
-  // The expression in hand, when Have_Expression, and the scan state before
-  // it, from which it is parsed again when it begins a component association.
+  // The element in hand, when Have_Expression: a positional component, or
+  // the first choice of a component association. Every element is parsed
+  // with Parse_Expression_Or_Range_Attribute, as the first choice of a
+  // choice list is, so an element that turns out to begin a choice list is
+  // not parsed again (parsing it again would make nested choices cost time
+  // exponential in their depth).
   bool Have_Expression = false;
   Node_Id Expression = Empty;
-  Scanner_State Before_Expression{};
 
   if (Current_Token == TOK_OTHERS) {
     Aggregate = Atree::New_Node(N_AGGREGATE, Left_Paren);
   } else {
-    Before_Expression = Save_Scan_State();
     if (Current_Token == TOK_NULL) {
+      Scanner_State At_Null = Save_Scan_State();
       Scn::Scan();
       if (Current_Token == TOK_RECORD) {
         Aggregate = Atree::New_Node(N_AGGREGATE, Left_Paren);
@@ -885,7 +902,7 @@ Node_Id Parse_Aggregate_Or_Parenthesized_Expression() {
         Token_Checks::Expect_Right_Paren();
         return Aggregate;
       }
-      Restore_Scan_State(Before_Expression);
+      Restore_Scan_State(At_Null);
     }
 
     Expression = Parse_Expression_Or_Range_Attribute();
@@ -910,8 +927,7 @@ Node_Id Parse_Aggregate_Or_Parenthesized_Expression() {
         Restore_Scan_State(At_Null);
       }
       if (Current_Token != TOK_OTHERS) {
-        Before_Expression = Save_Scan_State();
-        Expression = Parse_Expression();
+        Expression = Parse_Expression_Or_Range_Attribute();
         Have_Expression = true;
       }
 
@@ -949,9 +965,8 @@ Node_Id Parse_Aggregate_Or_Parenthesized_Expression() {
         if (Positional == No_List) Positional = Nlists::New_List();
         Nlists::Append(Expression, Positional);
       } else {
-        // The expression began a choice list.
-        Restore_Scan_State(Before_Expression);
-        Association = Parse_Component_Association();
+        // The expression begins a choice list.
+        Association = Complete_Component_Association(Expression);
       }
     } else {
       Association = Parse_Component_Association();
@@ -969,8 +984,6 @@ Node_Id Parse_Aggregate_Or_Parenthesized_Expression() {
     if (Current_Token == TOK_OTHERS) {
       Have_Expression = false;
     } else {
-      // A range attribute here is the choice of a named association.
-      Before_Expression = Save_Scan_State();
       Expression = Parse_Expression_Or_Range_Attribute();
       Have_Expression = true;
     }
@@ -994,14 +1007,7 @@ Node_Id Parse_Aggregate() {
 }
 
 // component_association ::= discrete_choice_list => expression
-Node_Id Parse_Component_Association() {
-  Node_Id Association = Atree::New_Node(N_COMPONENT_ASSOCIATION, Token_Location);
-  Sinfo::Set_Choices(Association, Ch3::Parse_Discrete_Choice_List());
-  Atree::Set_Sloc(Association, Token_Location);
-  Token_Checks::Expect_Arrow_On_Line();
-  Sinfo::Set_Expression(Association, Parse_Expression());
-  return Association;
-}
+Node_Id Parse_Component_Association() { return Complete_Component_Association(Empty); }
 
 // qualified_expression ::= subtype_mark ' (expression) | subtype_mark ' aggregate
 Node_Id Parse_Qualified_Expression(Node_Id Subtype_Mark) {

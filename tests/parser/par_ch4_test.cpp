@@ -614,6 +614,23 @@ TEST_F(Names_And_Expressions, Primaries) {
   EXPECT_EQ(R.Messages, (Strings{"1:4: missing operand"}));
 }
 
+TEST_F(Names_And_Expressions, Element_Beginning_A_Choice_List_Is_Parsed_Once) {
+  // ((((A => 1) => 1) => 1) ...): each aggregate is the first choice of the
+  // enclosing one. Parsing a choice again once it is known to be one would
+  // make nodes by the million here.
+  constexpr int Depth = 16;
+  std::string Text(Depth, '(');
+  Text += "A";
+  for (int I = 0; I < Depth; I++)
+    Text += " => 1)";
+  const Node_Id Before = Atree::Nodes.Last();
+  Snippet R = Parse(Text, Par::Ch4::Parse_Expression);
+  EXPECT_EQ(R.Messages, Strings{});
+  EXPECT_EQ(Atree::Kind(R.Result), N_AGGREGATE);
+  EXPECT_EQ(R.Token, TOK_EOF);
+  EXPECT_LT(Atree::Nodes.Last() - Before, 20 * Depth);
+}
+
 TEST_F(Names_And_Expressions, Aggregate_Where_Only_An_Aggregate_May_Stand) {
   Snippet R = Parse("(A)", Par::Ch4::Parse_Aggregate);
   EXPECT_EQ(R.Messages, (Strings{"1:1: aggregate may not have single positional component"}));
