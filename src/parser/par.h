@@ -153,12 +153,14 @@ constexpr Statement_Sequence_Flags When_Ends = 0x40;
 constexpr Statement_Sequence_Flags Single_Statement = 0x80;
 
 // --- Depth of nesting --------------------------------------------------------------------
-// The routines that recurse on nested source constructs (every expression level
-// below a parenthesis, call or index, and every subtype indication) hold a
-// Nesting_Guard while they run. Deep but legal nesting stays far below the
-// limit; beyond it the guard posts "construct nested too deeply" at the current
-// token and throws Error_Resync, so that no input can exhaust the stack of the
-// front end (which reserves 512 MB for it).
+// Every parse routine through which a recursion on nested source constructs
+// passes (each level of an expression below a parenthesis, call or index;
+// each subtype indication) holds a Nesting_Guard while it runs. Beyond the
+// limit the guard posts "construct nested too deeply" at the current token and
+// throws Error_Resync, so that no input can exhaust the stack of the front end
+// (512 MB reserved). A level of parentheses takes about 1.5 KB of stack in the
+// checked build, so the limit leaves ample room while no real program comes
+// near it.
 constexpr int32_t Max_Nesting_Depth = 20'000;
 
 // The guards now active.
