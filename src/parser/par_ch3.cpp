@@ -7,6 +7,7 @@
 #include "names/snames.h"
 #include "parser/par.h"
 #include "parser/par_ch2.h"
+#include "parser/par_ch3_reparse.h"
 #include "parser/par_token_checks.h"
 #include "parser/par_util.h"
 #include "source/errout.h"
@@ -227,9 +228,8 @@ Node_Id Parse_Type_Declaration() {
     Sinfo::Set_Abstract_Present(Decl, Abstract);
   } else {
     // Only a record definition or a record extension can be abstract.
-    if (Atree::Kind(Def) == N_RECORD_DEFINITION ||
-        (Atree::Kind(Def) == N_DERIVED_TYPE_DEFINITION &&
-         Sinfo::Record_Extension_Part(Def) != Empty))
+    if (Atree::Kind(Def) == N_RECORD_DEFINITION || (Atree::Kind(Def) == N_DERIVED_TYPE_DEFINITION &&
+                                                    Sinfo::Record_Extension_Part(Def) != Empty))
       Sinfo::Set_Abstract_Present(Def, Abstract);
     else if (Abstract)
       Errout::Post_Message("ABSTRACT not allowed here, ignored", Abstract_Location);
@@ -333,7 +333,7 @@ List_Id Parse_Known_Discriminant_Part_Opt() {
     const Scanner_State After_Colon = Save_Scan_State();
 
     for (size_t J = 0; J < Idents.size(); J++) {
-      if (J > 0) Restore_Scan_State(After_Colon);
+      if (J > 0) Restore_Scan_State_To_Parse_Again(After_Colon);
       Node_Id Spec = Atree::New_Node(N_DISCRIMINANT_SPECIFICATION, Group_Location);
       Sinfo::Set_Defining_Identifier(Spec, Idents[J]);
       if (Current_Token == TOK_ACCESS) {

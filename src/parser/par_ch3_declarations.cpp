@@ -10,6 +10,7 @@
 #include "parser/par_ch12.h"
 #include "parser/par_ch13.h"
 #include "parser/par_ch2.h"
+#include "parser/par_ch3_reparse.h"
 #include "parser/par_ch4.h"
 #include "parser/par_ch5.h"
 #include "parser/par_ch6.h"
@@ -25,7 +26,6 @@
 #include "source/style_checks.h"
 #include "tree/atree.h"
 #include "tree/nlists.h"
-#include "tree/node_constructors.h"
 #include "tree/sinfo.h"
 
 #include <vector>
@@ -53,16 +53,6 @@ bool Identifier_Named(Name_Id N) {
 // or "," is the first name of a declaration.
 bool Reserved_Word_Starts_Declaration() {
   return Util::Is_Reserved_Identifier() && Next_Token_Is(TOK_COLON, TOK_COMMA);
-}
-
-// Puts the scanner back at the first identifier of a declaration that turns
-// out to be a statement or a type declaration. That identifier's node has
-// become a defining identifier meanwhile, so the token gets a new
-// identifier node for the construct that parses it again.
-void Back_To_First_Identifier(const Scanner_State &State) {
-  Restore_Scan_State(State);
-  if (Current_Token == TOK_IDENTIFIER && Atree::Kind(Current_Token_Node) != N_IDENTIFIER)
-    Current_Token_Node = Node_Constructors::Make_Identifier(Token_Location, Current_Token_Name);
 }
 
 // RENAMES, possibly misspelt or after a stray ":", is passed.
@@ -335,13 +325,14 @@ bool Parse_Identifier_Declarations(List_Id Decls, int32_t &Missing_Begin_Message
       Errout::Post_Message_At_Previous_Token("colon expected");
       break;
     }
-    // An assignment statement.
-    Back_To_First_Identifier(At_First_Identifier);
+    // An assignment statement. The first identifier, made a defining
+    // identifier meanwhile, is parsed again as a name.
+    Restore_Scan_State_To_Parse_Again(At_First_Identifier);
     return Accept_Misplaced_Statements(Decls, Missing_Begin_Message, In_Spec);
 
   case TOK_IS:
     // A type declaration whose TYPE is missing.
-    Back_To_First_Identifier(At_First_Identifier);
+    Restore_Scan_State_To_Parse_Again(At_First_Identifier);
     Nlists::Append(Parse_Type_Declaration(), Decls);
     return false;
 
@@ -400,7 +391,8 @@ bool Parse_Identifier_Declarations(List_Id Decls, int32_t &Missing_Begin_Message
         Sinfo::Set_Constant_Present(Decl, true);
         if (Options::Ada_83_Mode && Identifier_Named(Snames::Name_Aliased)) {
           Util::Accept_Ada_95_Keyword(TOK_ALIASED, TOK_ARRAY);
-          if (Current_Token == TOK_IDENTIFIER) Util::Accept_Ada_95_Keyword(TOK_ALIASED, TOK_IDENTIFIER);
+          if (Current_Token == TOK_IDENTIFIER)
+            Util::Accept_Ada_95_Keyword(TOK_ALIASED, TOK_IDENTIFIER);
         }
         if (Current_Token == TOK_ALIASED) {
           Errout::Post_Message_At_Current_Token("ALIASED should be before CONSTANT");
@@ -474,7 +466,7 @@ bool Parse_Identifier_Declarations(List_Id Decls, int32_t &Missing_Begin_Message
     Nlists::Append(Decl, Decls);
 
     if (J + 1 < Idents.size()) {
-      Restore_Scan_State(At_Colon);
+      Restore_Scan_State_To_Parse_Again(At_Colon);
       Token_Checks::Expect_Colon();
     }
   }

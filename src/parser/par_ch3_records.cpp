@@ -6,6 +6,7 @@
 #include "names/snames.h"
 #include "parser/par.h"
 #include "parser/par_ch2.h"
+#include "parser/par_ch3_reparse.h"
 #include "parser/par_ch4.h"
 #include "parser/par_end_handling.h"
 #include "parser/par_resync.h"
@@ -79,8 +80,8 @@ Node_Id Parse_Array_Type_Definition() {
          Current_Token == TOK_DOT || Current_Token == TOK_APOSTROPHE)
     Scn::Scan();
   Scn::Scan();
-  const bool Unconstrained = (Previous_Token == TOK_RANGE && Current_Token == TOK_BOX) ||
-                             Previous_Token == TOK_BOX;
+  const bool Unconstrained =
+      (Previous_Token == TOK_RANGE && Current_Token == TOK_BOX) || Previous_Token == TOK_BOX;
   Restore_Scan_State(At_First_Index);
 
   Node_Id Def;
@@ -166,8 +167,7 @@ Node_Id Parse_Component_List() {
     for (;;) {
       Parse_Component_Declaration(Items);
       Ch2::Append_Pragmas(Items);
-      if (Current_Token == TOK_END || Current_Token == TOK_WHEN || Current_Token == TOK_CASE)
-        break;
+      if (Current_Token == TOK_END || Current_Token == TOK_WHEN || Current_Token == TOK_CASE) break;
       if (Current_Token == TOK_IDENTIFIER) continue;
       if (Scope[Scope.Last()].Start_Column >= Line_Start_Column) break;
       // A reserved word used as a component name.
@@ -201,7 +201,7 @@ void Parse_Component_Declaration(List_Id Items) {
   const Scanner_State After_Colon = Save_Scan_State();
 
   for (size_t J = 0; J < Idents.size(); J++) {
-    if (J > 0) Restore_Scan_State(After_Colon);
+    if (J > 0) Restore_Scan_State_To_Parse_Again(After_Colon);
     try {
       Node_Id Decl = Atree::New_Node(N_COMPONENT_DECLARATION, Token_Location);
       Sinfo::Set_Defining_Identifier(Decl, Idents[J]);
@@ -243,8 +243,7 @@ Node_Id Parse_Variant_Part() {
     Node_Id Name = Ch4::Parse_Expression();
     if (Atree::Kind(Name) != N_IDENTIFIER) {
       // A failed expression has been reported already.
-      if (Name != Error_Node)
-        Errout::Post_Message("discriminant name expected", Atree::Sloc(Name));
+      if (Name != Error_Node) Errout::Post_Message("discriminant name expected", Atree::Sloc(Name));
       Name = Error_Node;
     }
     Sinfo::Set_Name(Part, Name);

@@ -5,6 +5,7 @@
 #include "driver/options.h"
 #include "parser/par.h"
 #include "parser/par_ch2.h"
+#include "parser/par_ch3_reparse.h"
 #include "parser/par_ch3.h"
 #include "parser/par_ch4.h"
 #include "parser/par_resync.h"
@@ -60,7 +61,7 @@ void Parse_Parameter_Specification(List_Id Specs) {
   const Scanner_State After_Colon = Save_Scan_State();
 
   for (size_t J = 0; J < Idents.size(); J++) {
-    if (J > 0) Restore_Scan_State(After_Colon);
+    if (J > 0) Ch3::Restore_Scan_State_To_Parse_Again(After_Colon);
     Node_Id Spec = Atree::New_Node(N_PARAMETER_SPECIFICATION, Token_Location);
     Sinfo::Set_Defining_Identifier(Spec, Idents[J]);
     if (Current_Token == TOK_ACCESS) {
