@@ -30,56 +30,6 @@ namespace {
 
 #define NOT_BUILT(Routine) Not_Built(#Routine, __LINE__)
 
-// --- Type declarations and definitions, declarative parts, formal parts ---------------
-namespace Par::Ch3 {
-Node_Id Parse_Type_Declaration() { NOT_BUILT(Par.Ch3.Parse_Type_Declaration); }
-Node_Id Parse_Subtype_Declaration() { NOT_BUILT(Par.Ch3.Parse_Subtype_Declaration); }
-Node_Id Parse_Derived_Type_Definition() { NOT_BUILT(Par.Ch3.Parse_Derived_Type_Definition); }
-bool Parse_Unknown_Discriminant_Part_Opt() {
-  NOT_BUILT(Par.Ch3.Parse_Unknown_Discriminant_Part_Opt);
-}
-List_Id Parse_Known_Discriminant_Part_Opt() {
-  NOT_BUILT(Par.Ch3.Parse_Known_Discriminant_Part_Opt);
-}
-Node_Id Parse_Access_Definition() { NOT_BUILT(Par.Ch3.Parse_Access_Definition); }
-Node_Id Parse_Enumeration_Type_Definition() {
-  NOT_BUILT(Par.Ch3.Parse_Enumeration_Type_Definition);
-}
-Node_Id Parse_Enumeration_Literal() { NOT_BUILT(Par.Ch3.Parse_Enumeration_Literal); }
-Node_Id Parse_Defining_Character_Literal() { NOT_BUILT(Par.Ch3.Parse_Defining_Character_Literal); }
-Node_Id Parse_Signed_Integer_Type_Definition() {
-  NOT_BUILT(Par.Ch3.Parse_Signed_Integer_Type_Definition);
-}
-Node_Id Parse_Modular_Type_Definition() { NOT_BUILT(Par.Ch3.Parse_Modular_Type_Definition); }
-Node_Id Parse_Floating_Point_Definition() { NOT_BUILT(Par.Ch3.Parse_Floating_Point_Definition); }
-Node_Id Parse_Fixed_Point_Definition() { NOT_BUILT(Par.Ch3.Parse_Fixed_Point_Definition); }
-Node_Id Parse_Real_Range_Specification_Opt() {
-  NOT_BUILT(Par.Ch3.Parse_Real_Range_Specification_Opt);
-}
-Node_Id Parse_Access_Type_Definition() { NOT_BUILT(Par.Ch3.Parse_Access_Type_Definition); }
-Node_Id Parse_Array_Type_Definition() { NOT_BUILT(Par.Ch3.Parse_Array_Type_Definition); }
-Node_Id Parse_Record_Definition() { NOT_BUILT(Par.Ch3.Parse_Record_Definition); }
-Node_Id Parse_Component_List() { NOT_BUILT(Par.Ch3.Parse_Component_List); }
-void Parse_Component_Declaration(List_Id) { NOT_BUILT(Par.Ch3.Parse_Component_Declaration); }
-Node_Id Parse_Variant_Part() { NOT_BUILT(Par.Ch3.Parse_Variant_Part); }
-Node_Id Parse_Variant() { NOT_BUILT(Par.Ch3.Parse_Variant); }
-List_Id Parse_Declarative_Part() { NOT_BUILT(Par.Ch3.Parse_Declarative_Part); }
-List_Id Parse_Basic_Declarative_Items() { NOT_BUILT(Par.Ch3.Parse_Basic_Declarative_Items); }
-bool Parse_Declarative_Item(List_Id, int32_t &, bool) { NOT_BUILT(Par.Ch3.Parse_Declarative_Item); }
-bool Parse_Identifier_Declarations(List_Id, int32_t &, bool) {
-  NOT_BUILT(Par.Ch3.Parse_Identifier_Declarations);
-}
-bool Accept_Misplaced_Statements(List_Id, int32_t &, bool) {
-  NOT_BUILT(Par.Ch3.Accept_Misplaced_Statements);
-}
-} // namespace Par::Ch3
-namespace Par::Ch6 {
-List_Id Parse_Parameter_Profile() { NOT_BUILT(Par.Ch6.Parse_Parameter_Profile); }
-List_Id Parse_Formal_Part() { NOT_BUILT(Par.Ch6.Parse_Formal_Part); }
-void Parse_Mode(Node_Id) { NOT_BUILT(Par.Ch6.Parse_Mode); }
-Node_Id Parse_Return_Statement() { NOT_BUILT(Par.Ch6.Parse_Return_Statement); }
-} // namespace Par::Ch6
-
 // --- Statements, handlers, labels, bodies, subprograms, packages, units, pragmas ------
 namespace Par::Ch5 {
 List_Id Parse_Sequence_Of_Statements(Statement_Sequence_Flags) {
