@@ -20,12 +20,15 @@
 #include "names/stringt.h"
 #include "names/uintp.h"
 #include "names/urealp.h"
+#include "sem/sem_ch8.h"
+#include "sem/sem_type.h"
 #include "source/character_sets.h"
 #include "source/errout.h"
 #include "source/sinput.h"
 #include "tree/atree.h"
 #include "tree/elists.h"
 #include "tree/nlists.h"
+#include "xref/xref.h"
 
 #include <new>
 
@@ -42,6 +45,8 @@ void Start_Up_Units() {
   Errout::Elaborate_Body();
   Lib::Elaborate_Body();
   Features::Elaborate_Body();
+  Sem_Ch8::Elaborate();
+  Sem_Type::Elaborate();
 }
 
 namespace {

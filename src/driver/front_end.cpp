@@ -11,6 +11,8 @@
 #include "names/namet.h"
 #include "parser/par.h"
 #include "sem/cstand.h"
+#include "sem/rtsfind.h"
+#include "sem/sem_ch8.h"
 #include "source/scn.h"
 #include "source/sinput.h"
 #include "tree/atree.h"

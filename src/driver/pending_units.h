@@ -8,30 +8,6 @@
 #include "driver/check_kinds.h"
 #include "driver/types.h"
 
-
-// Cross-reference: flags from the -x switches, collection per main file,
-// output at the end of the run.
-namespace Xref {
-void Set_Xref_Flags();
-void Collect_Unit(Node_Id N);
-void Finalize_Xref();
-} // namespace Xref
-
-// Overload resolution: empties the interpretation tables.
-namespace Sem_Type {
-void Init_Interpretations();
-}
-
-// Run-time unit and entity caches.
-namespace Rtsfind {
-void Initialize();
-}
-
-// Table of undefined names already reported.
-namespace Sem_Ch8 {
-void Init_Undefined_References();
-}
-
 // Semantic analysis.
 namespace Sem {
 extern Checks::Suppress_Flags Scope_Suppress;
