@@ -238,10 +238,15 @@ Node_Id Parse_Library_Item(Unit_State &S) {
 // Gives the compilation unit its location, entity and unit name from its
 // library item. False when the item cannot name a unit.
 bool Name_Unit(Unit_State &S, Node_Id Unit) {
-  // A body stub is no library item: it has been reported, and it names no
-  // unit of its own.
+  // A body stub is no library item (nor a proper body), and a name that
+  // failed to parse names nothing: both have been reported, and the unit
+  // gets no name.
   if (Unit == Error_Node || Is_Body_Stub(Unit)) return false;
+  if (Atree::Kind(Unit) == N_SUBUNIT &&
+      (Sinfo::Name(Unit) == Error_Node || Is_Body_Stub(Sinfo::Proper_Body(Unit))))
+    return false;
   Node_Id Name = Defining_Name_Of(Unit);
+  if (Name == Error_Node) return false;
   Atree::Set_Sloc(S.Cunit, Atree::Sloc(Name));
   Node_Id Entity = Name;
   if (Name != Error_Node && Atree::Kind(Name) == N_DEFINING_PROGRAM_UNIT_NAME)

@@ -288,8 +288,11 @@ List_Id Parse_Sequence_Of_Statements(Statement_Sequence_Flags Flags) {
       if (Options::Style_Checks_Active) Style_Checks::Check_Indentation();
 
       // A line that starts at or left of the enclosing construct's line
-      // ends the sequence when the layout is trusted.
-      if (Options::Layout_Checks && At_Start_Of_Line() && Top().Start_Column >= Line_Start_Column) {
+      // ends the sequence when the layout is trusted. Not for the one
+      // statement that a declarative part found: its caller comes back for
+      // it, so it must be parsed.
+      if (Options::Layout_Checks && (Flags & Single_Statement) == 0 && At_Start_Of_Line() &&
+          Top().Start_Column >= Line_Start_Column) {
         if (Required) Errout::Post_Message_Before_Current_Token("(style) incorrect layout");
         if (Current_Token == TOK_THEN && (Flags & Then_Abort_Ends) != 0) {
           Scanner_State State = Save_Scan_State();
