@@ -171,10 +171,9 @@ Node_Id Parse_Library_Item(Unit_State &S) {
     // mode, where a file may hold any units).
     Scanner_State At_Package = Save_Scan_State();
     Scn::Scan();
-    bool Body_Missing =
-        Current_Token != TOK_BODY && !Syntax_Only() &&
-        Fname::Get_Expected_Unit_Type(Sinput::File_Name(Sinput::Current_Source_File)) ==
-            Fname::EXPECT_BODY;
+    bool Body_Missing = Current_Token != TOK_BODY && !Syntax_Only() &&
+                        Fname::Get_Expected_Unit_Type(
+                            Sinput::File_Name(Sinput::Current_Source_File)) == Fname::EXPECT_BODY;
     if (Body_Missing)
       Errout::Post_Message_Before_Current_Token("keyword BODY expected here [see file name]");
     Restore_Scan_State(At_Package);
@@ -190,15 +189,16 @@ Node_Id Parse_Library_Item(Unit_State &S) {
   case TOK_PROCEDURE:
   case TOK_FUNCTION: {
     Node_Id Unit = Ch6::Parse_Subprogram(Library_Level_Permissions);
-    if (Pending_Spec_Active &&
-        (Current_Token == TOK_BEGIN || Current_Token == TOK_IDENTIFIER ||
-         Current_Token == TOK_ENTRY || Current_Token == TOK_PROTECTED || Current_Token == TOK_TASK ||
-         Current_Token == TOK_TYPE || Current_Token == TOK_SUBTYPE || Current_Token == TOK_USE)) {
+    if (Pending_Spec_Active && (Current_Token == TOK_BEGIN || Current_Token == TOK_IDENTIFIER ||
+                                Current_Token == TOK_ENTRY || Current_Token == TOK_PROTECTED ||
+                                Current_Token == TOK_TASK || Current_Token == TOK_TYPE ||
+                                Current_Token == TOK_SUBTYPE || Current_Token == TOK_USE)) {
       // What follows belongs to a body: the ";" after the specification
       // was meant as IS.
       Util::Push_Scope_Entry();
-      Scope[Scope.Last()] = Scope_Entry{E_NAME,         false, Pending_Spec_Column, Pending_Spec_Name,
-                                        Pending_Spec_Location, No_Location};
+      Scope[Scope.Last()] = Scope_Entry{
+          E_NAME,     false, Pending_Spec_Column, Pending_Spec_Name, Pending_Spec_Location,
+          No_Location};
       Pending_Spec_Active = false;
       if (Pending_Spec_Message != No_Message)
         Errout::Change_Message_Text(Pending_Spec_Message, "missing IS");
@@ -219,9 +219,9 @@ Node_Id Parse_Library_Item(Unit_State &S) {
     bool Is_Task = Current_Token == TOK_TASK;
     Scn::Scan();
     if (Is_Task)
-      Errout::Post_Message_At_Previous_Token(Current_Token == TOK_TYPE
-                                                 ? "task type cannot be used as compilation unit"
-                                                 : "task declaration cannot be used as compilation unit");
+      Errout::Post_Message_At_Previous_Token(
+          Current_Token == TOK_TYPE ? "task type cannot be used as compilation unit"
+                                    : "task declaration cannot be used as compilation unit");
     else
       Errout::Post_Message_At_Previous_Token(
           Current_Token == TOK_TYPE ? "protected type cannot be used as compilation unit"

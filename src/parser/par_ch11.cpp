@@ -60,8 +60,8 @@ Node_Id Parse_Exception_Handler() {
         Errout::Post_Message("(Ada 83) choice parameter not allowed!", Atree::Sloc(Ident));
       Features::Note_Feature(Features::EXCEPTION_PARAMETER, Atree::Sloc(Ident));
       Scn::Scan();
-      Sinfo::Set_Choice_Parameter(Handler,
-                                  Node_Kind_Changes::Change_Identifier_To_Defining_Identifier(Ident));
+      Sinfo::Set_Choice_Parameter(
+          Handler, Node_Kind_Changes::Change_Identifier_To_Defining_Identifier(Ident));
     } else {
       Restore_Scan_State(State);
     }

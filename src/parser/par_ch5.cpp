@@ -42,7 +42,8 @@ bool Can_Start_Expression_Token(Token_Kind T) { return T < TOK_COLON_EQUAL || T 
 // Pushes the scope entry of a construct that opens at the current token.
 void Push_Entry(Scope_End_Kind Kind, Node_Id End_Name, bool Label_Required) {
   Util::Push_Scope_Entry();
-  Top() = Scope_Entry{Kind, Label_Required, Line_Start_Column, End_Name, Token_Location, No_Location};
+  Top() =
+      Scope_Entry{Kind, Label_Required, Line_Start_Column, End_Name, Token_Location, No_Location};
 }
 
 // The identifier of a loop or block: the name given, or a created name
@@ -50,8 +51,8 @@ void Push_Entry(Scope_End_Kind Kind, Node_Id End_Name, bool Label_Required) {
 void Set_Loop_Or_Block_Identifier(Node_Id N, Node_Id Name, char Letter) {
   if (Name == Empty) {
     Sinfo::Set_Has_Created_Identifier(N, true);
-    Sinfo::Set_Identifier(N, Node_Constructors::Make_Identifier(Atree::Sloc(N),
-                                                                Make_Created_Name(Letter)));
+    Sinfo::Set_Identifier(
+        N, Node_Constructors::Make_Identifier(Atree::Sloc(N), Make_Created_Name(Letter)));
   } else {
     Sinfo::Set_Identifier(N, Name);
   }
@@ -97,9 +98,9 @@ void Check_Reserved_Word_As_Identifier() {
 // Keywords tried, in this order, against an identifier that begins no
 // statement.
 constexpr Token_Kind Statement_Keywords[] = {
-    TOK_ABORT, TOK_ACCEPT, TOK_CASE, TOK_DECLARE, TOK_DELAY,   TOK_ELSIF,  TOK_ELSE,   TOK_END,
-    TOK_EXCEPTION, TOK_EXIT, TOK_FOR, TOK_GOTO, TOK_IF, TOK_LOOP, TOK_OR, TOK_PRAGMA,
-    TOK_RAISE, TOK_REQUEUE, TOK_RETURN, TOK_SELECT, TOK_WHEN, TOK_WHILE};
+    TOK_ABORT,     TOK_ACCEPT,  TOK_CASE,   TOK_DECLARE, TOK_DELAY, TOK_ELSIF, TOK_ELSE, TOK_END,
+    TOK_EXCEPTION, TOK_EXIT,    TOK_FOR,    TOK_GOTO,    TOK_IF,    TOK_LOOP,  TOK_OR,   TOK_PRAGMA,
+    TOK_RAISE,     TOK_REQUEUE, TOK_RETURN, TOK_SELECT,  TOK_WHEN,  TOK_WHILE};
 
 // What one pass of the statement loop did to the statement-required state.
 enum Pass_Effect : uint8_t {
@@ -602,8 +603,8 @@ void Parse_Elsif_Part(Node_Id If_Node) {
   Sinfo::Set_Condition(Part, Ch4::Parse_Expression_No_Right_Paren());
   Check_Then_Layout(Elsif_Location);
   Token_Checks::Expect_Then_On_Line();
-  Sinfo::Set_Then_Statements(Part,
-                             Parse_Sequence_Of_Statements(Elsif_Ends | Else_Ends | Statement_Required));
+  Sinfo::Set_Then_Statements(
+      Part, Parse_Sequence_Of_Statements(Elsif_Ends | Else_Ends | Statement_Required));
   Nlists::Append(Part, Sinfo::Elsif_Parts(If_Node));
 }
 

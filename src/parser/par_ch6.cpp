@@ -89,8 +89,7 @@ Node_Id Parse_Subprogram_Forms(Unit_Permissions Permissions, int32_t Entry) {
   if (Is_Function) {
     Name = Parse_Function_Name();
     // The dummy entry and this subprogram's own: library level.
-    if (Name != Error_Node && Atree::Kind(Name) == N_DEFINING_OPERATOR_SYMBOL &&
-        Scope.Last() == 1)
+    if (Name != Error_Node && Atree::Kind(Name) == N_DEFINING_OPERATOR_SYMBOL && Scope.Last() == 1)
       Errout::Post_Message_At_Previous_Token("operator symbol not allowed at library level");
   } else {
     Name = Parse_Defining_Program_Unit_Name();

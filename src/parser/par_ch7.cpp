@@ -136,7 +136,8 @@ Node_Id Parse_Package(Unit_Permissions Permissions) {
   Util::Push_Scope_Entry();
   int32_t Entry = Scope.Last();
   Source_Location Package_Location = Token_Location;
-  Scope[Entry] = Scope_Entry{E_NAME, false, Line_Start_Column, Empty, Package_Location, No_Location};
+  Scope[Entry] =
+      Scope_Entry{E_NAME, false, Line_Start_Column, Empty, Package_Location, No_Location};
   Scn::Scan();
   try {
     return Parse_Package_Forms(Permissions, Entry, Package_Location);

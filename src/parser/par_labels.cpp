@@ -60,10 +60,9 @@ void Process_Labels() {
     if (Atree::Kind(D) == N_BLOCK_STATEMENT) Check_Distinct_Labels(E, D);
 
     Node_Id Ident = Sinfo::Identifier(L);
-    Node_Id Defining = Node_Constructors::Make_Defining_Identifier(Atree::Sloc(Ident),
-                                                                   Sinfo::Chars(Ident));
-    Node_Id Decl =
-        Node_Constructors::Make_Implicit_Label_Declaration(Atree::Sloc(L), Defining, L);
+    Node_Id Defining =
+        Node_Constructors::Make_Defining_Identifier(Atree::Sloc(Ident), Sinfo::Chars(Ident));
+    Node_Id Decl = Node_Constructors::Make_Implicit_Label_Declaration(Atree::Sloc(L), Defining, L);
     if (Sinfo::Declarations(D) == No_List) Sinfo::Set_Declarations(D, Nlists::New_List());
     Nlists::Append(Decl, Sinfo::Declarations(D));
   }

@@ -27,8 +27,8 @@ void Set_Xref_Flags() {
   // The dumps (-xs, -xb) and the feature log (-x9) need no subunits. Since
   // the driver has made GENERATE_CODE into CHECK_SEMANTICS, this holds only
   // in syntax-only mode, where nothing is analysed.
-  Load_Subunits_For_Xref = (With_Warnings || Xref_File_Wanted) &&
-                           Operating_Mode_Setting != CHECK_SEMANTICS;
+  Load_Subunits_For_Xref =
+      (With_Warnings || Xref_File_Wanted) && Operating_Mode_Setting != CHECK_SEMANTICS;
 }
 
 void Collect_Unit(Node_Id) {

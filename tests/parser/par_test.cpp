@@ -69,8 +69,6 @@ TEST_F(Parser_Entry, Nested_Call_Keeps_The_State_Of_The_Enclosing_One) {
 }
 
 TEST_F(Parser_Entry, Normal_Mode_Parses_A_Compilation_Unit) {
-  // The file has the unit's own name, so the loading of related units that
-  // follows the parse has nothing to say.
   Start("procedure P is begin null; end P;", Casing::UNKNOWN, Casing::MIXED_CASE, "p.adb");
   Options::Ada_83_Mode = true;
   Options::Ada_95_Mode = false;

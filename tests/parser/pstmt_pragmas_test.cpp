@@ -31,45 +31,60 @@ struct Check_Case {
 
 TEST_F(Parse_Time_Pragmas, Argument_Checks) {
   const std::vector<Check_Case> Cases = {
-      {"pragma Import (C, F, \"f\", \"g\", 5);", false,
+      {"pragma Import (C, F, \"f\", \"g\", 5);",
+       false,
        {"1:1: wrong number of arguments for pragma \"Import\""}},
       {"pragma Import (C, F, Link_Name => \"f\");", true, {}},
-      {"pragma Import (C, F, Foo => \"f\");", false,
+      {"pragma Import (C, F, Foo => \"f\");",
+       false,
        {"1:22: pragma \"Import\" argument expects identifier \"External_Name\""}},
-      {"pragma Import (Fortran77, F);", false,
+      {"pragma Import (Fortran77, F);",
+       false,
        {"1:16: argument of pragma \"Import\" is not valid convention name"}},
-      {"pragma Import (C, F + 1);", false,
+      {"pragma Import (C, F + 1);",
+       false,
        {"1:19: argument for pragma \"Import\" must be local name"}},
       {"pragma Interface (C, F'Address);", true, {}},
-      {"pragma Inline (3, F);", true,
+      {"pragma Inline (3, F);",
+       true,
        {"1:16: argument of pragma \"Inline\" is not subprogram name"}},
-      {"pragma Inline (F => G);", false,
+      {"pragma Inline (F => G);",
+       false,
        {"1:16: pragma \"Inline\" does not permit named arguments"}},
       {"pragma Elaborate;", false, {"1:1: pragma \"Elaborate\" requires at least one argument"}},
-      {"pragma Elaborate (P.Q, R (1));", false,
+      {"pragma Elaborate (P.Q, R (1));",
+       false,
        {"1:24: argument for pragma \"Elaborate\" must be library unit name"}},
       {"pragma Pure;", true, {}},
       {"pragma Pure (P, Q);", false, {"1:1: wrong number of arguments for pragma \"Pure\""}},
       {"pragma Debug (Put (X));", true, {}},
       // The copy of an operation stands at its operator.
-      {"pragma Debug (X + 1);", false,
+      {"pragma Debug (X + 1);",
+       false,
        {"1:17: argument of pragma \"Debug\" is not procedure call"}},
-      {"pragma Suppress (Foo_Check);", true,
+      {"pragma Suppress (Foo_Check);",
+       true,
        {"1:18: argument of pragma \"Suppress\" is not valid check name"}},
-      {"pragma Suppress (Range_Check, Off => X);", false,
+      {"pragma Suppress (Range_Check, Off => X);",
+       false,
        {"1:31: pragma \"Suppress\" argument expects identifier \"On\""}},
-      {"pragma Warnings (Sometimes);", false,
+      {"pragma Warnings (Sometimes);",
+       false,
        {"1:18: argument for pragma \"Warnings\" must be \"On\" or \"Off\""}},
       // Warnings with two arguments has no effect here.
       {"pragma Warnings (Off, X);", true, {}},
       {"pragma Page (1);", false, {"1:1: wrong number of arguments for pragma \"Page\""}},
-      {"pragma Source_Reference (\"f.adb\", 10);", false,
+      {"pragma Source_Reference (\"f.adb\", 10);",
+       false,
        {"1:35: argument for pragma \"Source_Reference\" must be string literal"}},
-      {"pragma Source_Reference (X, \"f.adb\");", false,
+      {"pragma Source_Reference (X, \"f.adb\");",
+       false,
        {"1:26: argument for pragma \"Source_Reference\" must be integer literal"}},
-      {"pragma Error_Monitoring;", false,
+      {"pragma Error_Monitoring;",
+       false,
        {"1:1: pragma \"Error_Monitoring\" requires at least one argument"}},
-      {"pragma Error_Monitoring (On, 3);", false,
+      {"pragma Error_Monitoring (On, 3);",
+       false,
        {"1:30: argument for pragma \"Error_Monitoring\" must be string literal"}},
       {"pragma Interface_Name (F, \"f\");", true, {}},
       // Only an argument that failed to parse: dropped, nothing more said.
@@ -125,12 +140,13 @@ TEST_F(Parse_Time_Pragmas, Listing_Entries) {
   SKIP_IF_NOT_BUILT(R);
   ASSERT_EQ(Errout::List_Pragmas.Last(), 4);
   const std::vector<std::pair<Errout::List_Pragma_Kind, std::string>> Expected = {
-      {Errout::LIST_ON, "1:1"}, {Errout::LIST_OFF, "1:18"}, {Errout::LIST_ON, "2:1"},
+      {Errout::LIST_ON, "1:1"},
+      {Errout::LIST_OFF, "1:18"},
+      {Errout::LIST_ON, "2:1"},
       {Errout::PAGE, "3:12"}};
   for (int J = 1; J <= 4; J++) {
     EXPECT_EQ(Errout::List_Pragmas[J].Kind, Expected[J - 1].first) << J;
-    EXPECT_EQ(Parser_Test::Position(Errout::List_Pragmas[J].Location), Expected[J - 1].second)
-        << J;
+    EXPECT_EQ(Parser_Test::Position(Errout::List_Pragmas[J].Location), Expected[J - 1].second) << J;
   }
 }
 

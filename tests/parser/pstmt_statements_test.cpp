@@ -42,8 +42,9 @@ void Check_Cases(const std::vector<Sequence_Case> &Cases) {
   }
 }
 
-const std::string X_Gets_3 = "(ASSIGNMENT_STATEMENT Name=(IDENTIFIER x) Expression=(INTEGER_LITERAL "
-                             "Intval=3))";
+const std::string X_Gets_3 =
+    "(ASSIGNMENT_STATEMENT Name=(IDENTIFIER x) Expression=(INTEGER_LITERAL "
+    "Intval=3))";
 
 TEST_F(Statements, Simple_Statements) {
   Check_Cases({
@@ -71,13 +72,12 @@ TEST_F(Statements, Simple_Statements) {
        {"1:5: missing \";\""}},
       // Two identifiers on one line: no call, and the line is skipped.
       {"Proc Junk := 1;\nX := 3;", 0, "[" + X_Gets_3 + "]", {"1:5: missing \":=\""}},
-      {"exit Outer when X;", 0, "[(EXIT_STATEMENT Condition=(IDENTIFIER x) Name=(IDENTIFIER outer))]",
+      {"exit Outer when X;",
+       0,
+       "[(EXIT_STATEMENT Condition=(IDENTIFIER x) Name=(IDENTIFIER outer))]",
        {}},
       {"exit if X;", 0, "[(EXIT_STATEMENT Condition=(IDENTIFIER x))]", {"1:6: missing \"when\""}},
-      {"raise; raise E;",
-       0,
-       "[(RAISE_STATEMENT), (RAISE_STATEMENT Name=(IDENTIFIER e))]",
-       {}},
+      {"raise; raise E;", 0, "[(RAISE_STATEMENT), (RAISE_STATEMENT Name=(IDENTIFIER e))]", {}},
       {"X (1)) := 3;",
        0,
        "[(ASSIGNMENT_STATEMENT Name=(INDEXED_COMPONENT Expressions=[(INTEGER_LITERAL Intval=1)] "
@@ -90,7 +90,9 @@ TEST_F(Statements, Misspelt_Keywords) {
   Check_Cases({
       // An identifier followed by another is tried as a misspelt keyword,
       // and the corrected keyword begins the statement.
-      {"retrun X;", 0, "[(RETURN_STATEMENT Expression=(IDENTIFIER x))]",
+      {"retrun X;",
+       0,
+       "[(RETURN_STATEMENT Expression=(IDENTIFIER x))]",
        {"1:1: Incorrect spelling of keyword \"return\""}},
       // Followed by ";" it is a call, without a message.
       {"retrun;", 0, "[(PROCEDURE_CALL_STATEMENT Name=(IDENTIFIER retrun))]", {}},
@@ -106,14 +108,22 @@ TEST_F(Statements, Sequence_Boundaries) {
       {"null; null;", Par::Single_Statement, "[(NULL_STATEMENT)]", {}},
       // ELSE where the flags do not end the sequence: reported, and the
       // statements after it join the sequence.
-      {"null; else null;", 0, "[(NULL_STATEMENT), (NULL_STATEMENT)]",
+      {"null; else null;",
+       0,
+       "[(NULL_STATEMENT), (NULL_STATEMENT)]",
        {"1:7: \"else\" not allowed here"}},
       {"null; else null;", Par::Else_Ends, "[(NULL_STATEMENT)]", {}},
-      {"null; when 1 => null;", 0, "[(NULL_STATEMENT), (NULL_STATEMENT)]",
+      {"null; when 1 => null;",
+       0,
+       "[(NULL_STATEMENT), (NULL_STATEMENT)]",
        {"1:7: \"when\" not allowed here"}},
-      {"null; others => null;", 0, "[(NULL_STATEMENT), (NULL_STATEMENT)]",
+      {"null; others => null;",
+       0,
+       "[(NULL_STATEMENT), (NULL_STATEMENT)]",
        {"1:7: \"when\" not allowed here"}},
-      {"null; exception when others => null;", 0, "[(NULL_STATEMENT)]",
+      {"null; exception when others => null;",
+       0,
+       "[(NULL_STATEMENT)]",
        {"1:7: exception handler not permitted here"}},
       {"null; exception", Par::Exception_Ends, "[(NULL_STATEMENT)]", {}},
       // A statement that cannot be parsed costs that statement only.
@@ -233,8 +243,8 @@ TEST_F(Statements, Created_Names) {
   std::vector<Node_Id> Labels;
   for (Elmt_Id E = Elists::First_Elmt(Par::Label_List); E != No_Elmt; E = Elists::Next_Elmt(E))
     Labels.push_back(Elists::Node(E));
-  EXPECT_EQ(Labels, (std::vector<Node_Id>{S1, S2, S3, Nlists::First(Sinfo::Statements(S4)), S4,
-                                          S5}));
+  EXPECT_EQ(Labels,
+            (std::vector<Node_Id>{S1, S2, S3, Nlists::First(Sinfo::Statements(S4)), S4, S5}));
 
   // The counter starts again with the next file.
   R = Parse_Statements("loop null; end loop;", 0);
@@ -300,7 +310,8 @@ TEST_F(Bodies, Blocks) {
        "[(BLOCK_STATEMENT Identifier=(IDENTIFIER b) Handled_Statement_Sequence="
        "(HANDLED_SEQUENCE_OF_STATEMENTS Statements=[(NULL_STATEMENT)])), (NULL_STATEMENT)]",
        {"1:17: \"end B;\" expected"}},
-      {"begin end;", 0,
+      {"begin end;",
+       0,
        "[(BLOCK_STATEMENT Identifier=(IDENTIFIER B_1) Handled_Statement_Sequence="
        "(HANDLED_SEQUENCE_OF_STATEMENTS Statements=[]) +Has_Created_Identifier)]",
        {"1:6: statement expected"}},
@@ -353,8 +364,8 @@ TEST_F(Bodies, Handlers) {
 TEST_F(Bodies, Choice_Parameter_Under_Ada_83) {
   Options::Ada_83_Requested = true;
   Options::Ada_83_Mode = true;
-  Snippet R = Parse("when E : others => null; end",
-                    [] { return Par::Ch11::Parse_Exception_Handler(); });
+  Snippet R =
+      Parse("when E : others => null; end", [] { return Par::Ch11::Parse_Exception_Handler(); });
   SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "(EXCEPTION_HANDLER Choice_Parameter=(DEFINING_IDENTIFIER e) "
                       "Statements=[(NULL_STATEMENT)] Exception_Choices=[(OTHERS_CHOICE)])");

@@ -108,9 +108,8 @@ TEST_F(Program_Units, Pending_Specification) {
   EXPECT_EQ(Parser_Test::Position(Par::Pending_Spec_Location), "1:1");
 
   // Without a body allowed, nothing is pending.
-  R = Parse("procedure P;", [] {
-    return Par::Ch6::Parse_Subprogram(Par::Declaration_Only_Permissions);
-  });
+  R = Parse("procedure P;",
+            [] { return Par::Ch6::Parse_Subprogram(Par::Declaration_Only_Permissions); });
   EXPECT_FALSE(Par::Pending_Spec_Active);
 }
 
@@ -246,7 +245,8 @@ TEST_F(Program_Units, Use_Clauses) {
   Check_Cases(
       {
           {"use package P, Q.R;",
-           "(USE_PACKAGE_CLAUSE Names=[(IDENTIFIER p), (SELECTED_COMPONENT Selector_Name=(IDENTIFIER r) "
+           "(USE_PACKAGE_CLAUSE Names=[(IDENTIFIER p), (SELECTED_COMPONENT "
+           "Selector_Name=(IDENTIFIER r) "
            "Prefix=(IDENTIFIER q))])",
            {"1:5: \"package\" should not appear here"}},
           {"use type T range 1 .. 2, U;",
@@ -257,7 +257,8 @@ TEST_F(Program_Units, Use_Clauses) {
 
   Options::Ada_83_Requested = true;
   Options::Ada_83_Mode = true;
-  Check_Cases({{"use type T;", "(USE_TYPE_CLAUSE Subtype_Marks=[(IDENTIFIER t)])",
+  Check_Cases({{"use type T;",
+                "(USE_TYPE_CLAUSE Subtype_Marks=[(IDENTIFIER t)])",
                 {"1:5: (Ada 83) use type not allowed"}}},
               [] { return Par::Ch8::Parse_Use_Clause(); });
 }
@@ -283,10 +284,11 @@ TEST_F(Compilation_Units, Context_Clause) {
   Snippet R = Parse_Unit("with A.B, C; use D;\nprocedure P is begin null; end P;");
   SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
-  EXPECT_EQ(Parser_Test::Image(Sinfo::Context_Items(R.Result)),
-            "[(WITH_CLAUSE Name=(SELECTED_COMPONENT Selector_Name=(IDENTIFIER b) Prefix=(IDENTIFIER "
-            "a)) +First_Name), (WITH_CLAUSE Name=(IDENTIFIER c) +Last_Name), (USE_PACKAGE_CLAUSE "
-            "Names=[(IDENTIFIER d)])]");
+  EXPECT_EQ(
+      Parser_Test::Image(Sinfo::Context_Items(R.Result)),
+      "[(WITH_CLAUSE Name=(SELECTED_COMPONENT Selector_Name=(IDENTIFIER b) Prefix=(IDENTIFIER "
+      "a)) +First_Name), (WITH_CLAUSE Name=(IDENTIFIER c) +Last_Name), (USE_PACKAGE_CLAUSE "
+      "Names=[(IDENTIFIER d)])]");
   EXPECT_EQ(Unit_Name(), "p%b");
   EXPECT_EQ(Lib::Cunit(Main_Unit), R.Result);
   // The unit is placed at its defining name, which is its entity.
@@ -308,9 +310,8 @@ TEST_F(Compilation_Units, Private_Units) {
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_TRUE(Sinfo::Private_Present(R.Result));
   EXPECT_EQ(Unit_Name(), "p.q%s");
-  EXPECT_EQ(Lib::Cunit_Entity(Main_Unit),
-            Sinfo::Defining_Identifier(Sinfo::Defining_Unit_Name(
-                Sinfo::Specification(Sinfo::Unit(R.Result)))));
+  EXPECT_EQ(Lib::Cunit_Entity(Main_Unit), Sinfo::Defining_Identifier(Sinfo::Defining_Unit_Name(
+                                              Sinfo::Specification(Sinfo::Unit(R.Result)))));
 
   Errout::Initialize();
   R = Parse_Unit("private package body P.Q is end P.Q;");
@@ -389,7 +390,8 @@ TEST_F(Compilation_Units, Units_That_Fail) {
 }
 
 TEST_F(Compilation_Units, Misplaced_With_And_Subunit) {
-  Snippet R = Parse_Unit("with A;\nprivate with B;\nseparate (P.Q) procedure R is begin null; end R;");
+  Snippet R =
+      Parse_Unit("with A;\nprivate with B;\nseparate (P.Q) procedure R is begin null; end R;");
   SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"2:9: misplaced \"with\""}));
   EXPECT_EQ(Parser_Test::Image(Sinfo::Context_Items(R.Result)),
