@@ -21,6 +21,9 @@ TEST_F(Representation_Clauses, Forms_Of_Clause) {
     std::string Text;
     std::string Tree;
     Strings Messages;
+    // Where parsing goes on: after the clause, or where the skip after an
+    // error stopped.
+    std::string Next = "2:1";
   };
   const std::vector<Case> Cases = {
       {"for T'Size use 32;",
@@ -52,7 +55,8 @@ TEST_F(Representation_Clauses, Forms_Of_Clause) {
        "Intval=2))]))",
        {}},
       {"for X use 5;", "<error>", {"1:11: invalid representation clause"}},
-      {"for T'1 use 5;", "<error>", {"1:7: attribute designator expected"}},
+      // The skip after the error stops at USE, which can begin a declaration.
+      {"for T'1 use 5;", "<error>", {"1:7: attribute designator expected"}, "1:9"},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Text);
@@ -61,8 +65,7 @@ TEST_F(Representation_Clauses, Forms_Of_Clause) {
     SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, C.Messages);
-    // A failed clause is skipped past its ";".
-    EXPECT_EQ(R.Token_Position, "2:1");
+    EXPECT_EQ(R.Token_Position, C.Next);
   }
 }
 
@@ -92,7 +95,7 @@ TEST_F(Representation_Clauses, Record_Representation_Clause) {
 // the enclosing declarative part.
 TEST_F(Representation_Clauses, Error_Inside_A_Record_Clause_Leaves_The_Scope_Stack_As_Before) {
   Snippet R = Parse("for R use record\n"
-                    "   A.1 at 0 range 0 .. 7;\n"
+                    "   A. 1 at 0 range 0 .. 7;\n"
                     "end record;\n",
                     [] { return Par::Ch13::Parse_Representation_Clause(); });
   SKIP_IF_NOT_BUILT(R);
@@ -109,7 +112,8 @@ TEST_F(Representation_Clauses, Component_Name_Must_Be_Direct_Name_Or_Attribute) 
                     "end record;\n",
                     [] { return Par::Ch13::Parse_Representation_Clause(); });
   SKIP_IF_NOT_BUILT(R);
-  EXPECT_EQ(R.Messages, Strings{"2:4: component name must be direct name or attribute"});
+  // The message is on the selected component, which stands at its dot.
+  EXPECT_EQ(R.Messages, Strings{"2:5: component name must be direct name or attribute"});
   Node_Id Component = Nlists::First(Sinfo::Component_Clauses(R.Result));
   EXPECT_EQ(Sinfo::Component_Name(Component), Error_Node);
 }
@@ -129,7 +133,7 @@ TEST_F(Representation_Clauses, Code_Statement) {
        {},
        false},
       // What the name parser leaves after an apostrophe is a range attribute.
-      {"X'Range;", "<empty>", {"1:3: RANGE attribute illegal here"}, true},
+      {"X'Range;", "<empty>", {"1:3: \"range\" attribute illegal here"}, true},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Text);

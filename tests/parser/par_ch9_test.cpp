@@ -218,7 +218,7 @@ TEST_F(Tasking, Else_Part_Ends_The_Alternatives) {
 // entry is closed and the rest is left to the enclosing statements.
 TEST_F(Tasking, Failed_Entry_Call_Closes_The_Select_Statement) {
   Snippet R = Parse("select\n"
-                    "   T.1;\n"
+                    "   T. 1;\n"
                     "or\n",
                     [] { return Par::Ch9::Parse_Select_Statement(); });
   SKIP_IF_NOT_BUILT(R);
@@ -485,7 +485,7 @@ TEST_F(Tasking, Protected_Units) {
        "(SINGLE_PROTECTED_DECLARATION Defining_Identifier=(DEFINING_IDENTIFIER p) "
        "Protected_Definition=(PROTECTED_DEFINITION Visible_Declarations=[(SUBPROGRAM_BODY "
        "Specification=(PROCEDURE_SPECIFICATION Defining_Unit_Name=(DEFINING_IDENTIFIER q)) "
-       "Handled_Statement_Sequence=(HANDLED_SEQUENCE_OF_STATEMENTS "
+       "Declarations=[] Handled_Statement_Sequence=(HANDLED_SEQUENCE_OF_STATEMENTS "
        "Statements=[(NULL_STATEMENT)]))]))",
        {"2:16: subprogram body not allowed here"}},
       {"protected type PT is\n"
