@@ -69,7 +69,7 @@ TEST_F(Parser_Entry, Nested_Call_Keeps_The_State_Of_The_Enclosing_One) {
 }
 
 TEST_F(Parser_Entry, Normal_Mode_Parses_A_Compilation_Unit) {
-  Start("procedure P is begin null; end P;");
+  Start("procedure P is begin null; end P;", Casing::UNKNOWN, Casing::MIXED_CASE, "p.adb");
   Options::Ada_83_Mode = true;
   Options::Ada_95_Mode = false;
   Errout::Compiler_State = Errout::ANALYZING;
