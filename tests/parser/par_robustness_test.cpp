@@ -4,8 +4,9 @@
 // reported. The inputs are the Ada sources of the project's end-to-end cases
 // and, when the conformity corpus is at hand, a fixed sample of its files,
 // each as it is, cut short at a few places and with a few bytes changed. The
-// files are parsed as vedox -s -dk would parse them, under Ada 95, under -83
-// and with the style checks of -g in turn.
+// files are parsed as vedox -s -dk would parse them, under Ada 95, under -83,
+// with the style checks of -g, and with the related units loaded (-df), in
+// turn.
 //
 // The corpus is looked for in $VEDO_CORPUS (the corpus folder, or the folder
 // holding it as acats-dev) and at ../shared/corpus/acats-dev beside the
@@ -13,6 +14,8 @@
 #include "parser_harness.h"
 
 #include "driver/debug.h"
+#include "driver/fname.h"
+#include "driver/lib.h"
 #include "parser/par.h"
 
 #include <algorithm>
@@ -215,7 +218,7 @@ protected:
     int Mode = 0;
     for (const Source &S : Sources) {
       for (const Variant &V : Variants_Of(S, Seed++, Truncations, Mutations)) {
-        std::string Failure = Parse_One(V.Text, Mode++ % 3);
+        std::string Failure = Parse_One(V.Text, Mode++ % 4);
         if (Failure.empty()) continue;
         if (Failure.find(" not built yet") != std::string::npos) {
           Not_Built = Failure;
@@ -228,8 +231,15 @@ protected:
   }
 
   // Parses Text as the main unit in syntax-only mode, under Ada 95 (mode 0),
-  // -83 (mode 1) or -g (mode 2). The internal error reported, or "".
+  // -83 (mode 1), -g (mode 2), or -df (mode 3: vedo.adc, the file name check
+  // and the loading of related units, none of which are found here). The
+  // internal error reported, or "".
   static std::string Parse_One(const std::string &Text, int Mode) {
+    Start_Unit_Table();
+    Lib::Units[Main_Unit].Loading = true;
+    Lib::Load_Stack.Increment_Last();
+    Lib::Load_Stack[Lib::Load_Stack.Last()] = Main_Unit;
+    Fname::Initialize();
     Errout::Initialize();
     Errout::Compiler_State = Errout::PARSING;
     Atree::Initialize();
@@ -242,6 +252,7 @@ protected:
     Options::Ada_95_Mode = Mode != 1;
     Options::Style_Checks_Active = Options::Layout_Checks = Mode == 2;
     Debug::Set_Debug_Flag('k', true);
+    Debug::Set_Debug_Flag('f', Mode == 3);
 
     std::string Failure;
     try {
@@ -259,6 +270,7 @@ protected:
       Failure = "Error_Resync out of the parser";
     }
     Debug::Set_Debug_Flag('k', false);
+    Debug::Set_Debug_Flag('f', false);
     return Failure;
   }
 
