@@ -259,10 +259,11 @@ Node_Id Parse_Formal_Type_Definition() {
   case TOK_MOD:
   case TOK_DIGITS:
     // range <> | mod <> | digits <>
-    Definition = Atree::New_Node(Current_Token == TOK_RANGE ? N_FORMAL_SIGNED_INTEGER_TYPE_DEFINITION
-                                 : Current_Token == TOK_MOD ? N_FORMAL_MODULAR_TYPE_DEFINITION
-                                                            : N_FORMAL_FLOATING_POINT_DEFINITION,
-                                 Token_Location);
+    Definition =
+        Atree::New_Node(Current_Token == TOK_RANGE ? N_FORMAL_SIGNED_INTEGER_TYPE_DEFINITION
+                        : Current_Token == TOK_MOD ? N_FORMAL_MODULAR_TYPE_DEFINITION
+                                                   : N_FORMAL_FLOATING_POINT_DEFINITION,
+                        Token_Location);
     Scn::Scan();
     Token_Checks::Expect_Box();
     return Definition;

@@ -696,9 +696,8 @@ Node_Id Parse_Select_Statement() {
         Select = Node_Constructors::Make_Asynchronous_Select(Select_Location, Trigger,
                                                              Parse_Abortable_Part());
       } else {
-        Errout::Post_Message_Before_Current_Token(Options::Ada_83_Mode
-                                                      ? "OR or ELSE expected"
-                                                      : "OR or ELSE or THEN ABORT expected");
+        Errout::Post_Message_Before_Current_Token(
+            Options::Ada_83_Mode ? "OR or ELSE expected" : "OR or ELSE or THEN ABORT expected");
         Select = Error_Node;
       }
       End_Handling::Check_End_Skipping_Statements();
@@ -747,8 +746,7 @@ Node_Id Parse_Select_Statement() {
         Alternative = Parse_Accept_Alternative();
         if (Current_Token == TOK_ABORT && Nlists::Is_Empty_List(Alternatives) && Guard == Empty) {
           // THEN ABORT after an accept alternative.
-          Errout::Post_Message("triggering statement must be entry call or delay",
-                               Accept_Location);
+          Errout::Post_Message("triggering statement must be entry call or delay", Accept_Location);
           Scn::Scan(); // past ABORT
           Discard_Statements();
           End_Handling::Check_End_Skipping_Statements();

@@ -47,9 +47,9 @@ void Apply_Configuration_Pragmas() {
   const Source_Location Where = Lib::Error_Location(U);
   Namet::Get_Name_String(Lib::Unit_File_Name(U));
   const std::string File(Namet::Name_Buffer_Text());
-  const bool Predefined_Prefix = File.size() >= 2 && File[1] == '-' &&
-                                 (File[0] == 'a' || File[0] == 's' || File[0] == 'i' ||
-                                  File[0] == 'v');
+  const bool Predefined_Prefix =
+      File.size() >= 2 && File[1] == '-' &&
+      (File[0] == 'a' || File[0] == 's' || File[0] == 'i' || File[0] == 'v');
   if (Predefined_Prefix) {
     Errout::Message_Name_1 = Lib::Expected_Unit(U);
     Errout::Post_Message("% is not a predefined library unit!", Where);

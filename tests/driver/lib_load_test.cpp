@@ -122,9 +122,9 @@ TEST_F(Load_Unit_Test, Missing_Required_File_Names_The_Chain_Of_Loads) {
   Node_Id With_B = With_Clause_At(At(Lib::Source_Index(A), 1, 6));
   Outcome R = Load_Unit("b%s", true, With_B);
   EXPECT_TRUE(R.Abandoned);
-  EXPECT_EQ(Chain(), (Strings{"1:6: file \"b.ads\" not found",
-                              "1:6: \"M (body)\" depends on \"A (spec)\"",
-                              "1:6: \"A (spec)\" depends on \"B (spec)\""}));
+  EXPECT_EQ(Chain(),
+            (Strings{"1:6: file \"b.ads\" not found", "1:6: \"M (body)\" depends on \"A (spec)\"",
+                     "1:6: \"A (spec)\" depends on \"B (spec)\""}));
 }
 
 TEST_F(Load_Unit_Test, Missing_Predefined_Unit) {
@@ -168,9 +168,9 @@ TEST_F(Load_Unit_Test, Circular_Request_Of_A_Spec_Being_Loaded) {
 
   Outcome R = Load_Unit("m%s", false, With_M);
   EXPECT_TRUE(R.Abandoned);
-  EXPECT_EQ(Chain(), (Strings{"1:6: Circular unit dependency",
-                              "1:6: \"M (spec)\" depends on \"A (spec)\"",
-                              "1:6: \"A (spec)\" depends on \"M (spec)\""}));
+  EXPECT_EQ(Chain(),
+            (Strings{"1:6: Circular unit dependency", "1:6: \"M (spec)\" depends on \"A (spec)\"",
+                     "1:6: \"A (spec)\" depends on \"M (spec)\""}));
 }
 
 // A body being loaded that is asked for again (a subunit needing its parent
@@ -236,8 +236,8 @@ TEST_F(Load_Unit_Test, File_Loaded_For_Another_Unit) {
 TEST_F(Load_Unit_Test, Trace_Of_A_File_Not_Found) {
   Start_Main("m%b", "m.adb", "procedure M is begin null; end;\n");
   Errout_Test::Debug_Flag Trace('l');
-  std::string Out =
-      Test_Support::Capture_Stdout([&] { EXPECT_EQ(Load_Unit("b.c%b", false, Empty).Unit, No_Unit); });
+  std::string Out = Test_Support::Capture_Stdout(
+      [&] { EXPECT_EQ(Load_Unit("b.c%b", false, Empty).Unit, No_Unit); });
   EXPECT_EQ(Out, "*** Load request for unit: B.C (body) (Required = False)\n"
                  "*** File was not found, Unit_Number = 1\n");
 }

@@ -116,7 +116,8 @@ TEST_F(Generics, Formal_Type_Definitions) {
   };
   const std::vector<Case> Cases = {
       {"private", "(FORMAL_PRIVATE_TYPE_DEFINITION)", {}},
-      {"tagged limited private", "(FORMAL_PRIVATE_TYPE_DEFINITION +Tagged_Present +Limited_Present)",
+      {"tagged limited private",
+       "(FORMAL_PRIVATE_TYPE_DEFINITION +Tagged_Present +Limited_Present)",
        {}},
       {"abstract tagged private",
        "(FORMAL_PRIVATE_TYPE_DEFINITION +Abstract_Present +Tagged_Present)",
@@ -158,8 +159,8 @@ TEST_F(Generics, Formal_Type_Definitions) {
 TEST_F(Generics, Formal_Types_Under_Ada_83) {
   Options::Ada_83_Requested = Options::Ada_83_Mode = true;
   Options::Ada_95_Mode = false;
-  Snippet R = Parse("type T is tagged private;",
-                    [] { return Par::Ch12::Parse_Formal_Type_Declaration(); });
+  Snippet R =
+      Parse("type T is tagged private;", [] { return Par::Ch12::Parse_Formal_Type_Declaration(); });
   SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(Parser_Test::Image(Sinfo::Formal_Type_Definition(R.Result)),
             "(FORMAL_PRIVATE_TYPE_DEFINITION +Tagged_Present)");
@@ -176,16 +177,24 @@ TEST_F(Generics, Formal_Subprograms_And_Packages) {
   };
   using namespace Par::Ch12;
   const std::vector<Case> Cases = {
-      {"with function \"+\" (L, R : T) return T is <>;", Parse_Formal_Function_Declaration, "<>",
+      {"with function \"+\" (L, R : T) return T is <>;",
+       Parse_Formal_Function_Declaration,
+       "<>",
        {}},
-      {"with function F return T is \"+\";", Parse_Formal_Function_Declaration,
-       "OPERATOR_SYMBOL", {}},
-      {"with function F return T is T'Max;", Parse_Formal_Function_Declaration,
-       "ATTRIBUTE_REFERENCE", {}},
+      {"with function F return T is \"+\";",
+       Parse_Formal_Function_Declaration,
+       "OPERATOR_SYMBOL",
+       {}},
+      {"with function F return T is T'Max;",
+       Parse_Formal_Function_Declaration,
+       "ATTRIBUTE_REFERENCE",
+       {}},
       {"with procedure P is Q.R;", Parse_Formal_Procedure_Declaration, "SELECTED_COMPONENT", {}},
       {"with procedure P;", Parse_Formal_Procedure_Declaration, "EMPTY", {}},
       // A procedure's default is a qualified identifier.
-      {"with procedure P is \"+\";", Parse_Formal_Procedure_Declaration, "ERROR",
+      {"with procedure P is \"+\";",
+       Parse_Formal_Procedure_Declaration,
+       "ERROR",
        {"1:21: identifier expected"}},
       {"with package P is new G (<>);", Parse_Formal_Package_Declaration, "<>", {}},
       {"with package P is new G (X => 1);", Parse_Formal_Package_Declaration, "ASSOCIATIONS", {}},
@@ -206,8 +215,8 @@ TEST_F(Generics, Formal_Subprograms_And_Packages) {
     } else if (Atree::Kind(R.Result) == N_FORMAL_PACKAGE_DECLARATION) {
       Default = Sinfo::Generic_Associations(R.Result) == No_List ? "EMPTY" : "ASSOCIATIONS";
     } else {
-      Default = std::string(Sinfo::Node_Kind_Image(Atree::Kind(Sinfo::Default_Name(R.Result))))
-                    .substr(2);
+      Default =
+          std::string(Sinfo::Node_Kind_Image(Atree::Kind(Sinfo::Default_Name(R.Result)))).substr(2);
     }
     EXPECT_EQ(Default, C.Default);
     EXPECT_EQ(R.Messages, C.Messages);
@@ -234,7 +243,8 @@ TEST_F(Generics, Generic_Actual_Part) {
       {"G\n   (A);",
        "[(GENERIC_ASSOCIATION Explicit_Generic_Actual_Parameter=(IDENTIFIER a))]",
        {}},
-      {"G A;", "[(GENERIC_ASSOCIATION Explicit_Generic_Actual_Parameter=(IDENTIFIER a))]",
+      {"G A;",
+       "[(GENERIC_ASSOCIATION Explicit_Generic_Actual_Parameter=(IDENTIFIER a))]",
        {"1:2: missing \"(\""}},
   };
   for (const Case &C : Cases) {

@@ -150,8 +150,8 @@ TEST_F(Representation_Clauses, Code_Statement) {
 }
 
 TEST_F(Representation_Clauses, Pragma_Import_With_Five_Arguments_Is_Dropped) {
-  Snippet R = Parse("pragma Import (C, X, \"x\", \"y\", Z);",
-                    [] { return Par::Ch2::Parse_Pragma(); });
+  Snippet R =
+      Parse("pragma Import (C, X, \"x\", \"y\", Z);", [] { return Par::Ch2::Parse_Pragma(); });
   SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "<error>");
   EXPECT_EQ(R.Messages, Strings{"1:1: wrong number of arguments for pragma \"Import\""});

@@ -240,7 +240,8 @@ TEST_F(Tasking, Entry_Declarations) {
   };
   const std::vector<Case> Cases = {
       {"entry E (1 .. 10) (X : Integer);",
-       "(RANGE Low_Bound=(INTEGER_LITERAL Intval=1) High_Bound=(INTEGER_LITERAL Intval=10))", 1,
+       "(RANGE Low_Bound=(INTEGER_LITERAL Intval=1) High_Bound=(INTEGER_LITERAL Intval=10))",
+       1,
        {}},
       {"entry E (X : Integer);", "<empty>", 1, {}},
       {"entry E (X, Y : Integer);", "<empty>", 2, {}},
@@ -346,7 +347,10 @@ TEST_F(Tasking, Delay_Requeue_And_Abort_Statements) {
        "(DELAY_UNTIL_STATEMENT Expression=(IDENTIFIER t))",
        {"1:7: (Ada 83) keyword \"until\" cannot be used"}},
       {"delay until;", true, "(DELAY_RELATIVE_STATEMENT Expression=(IDENTIFIER until))", {}},
-      {"requeue E with abort;", false, "(REQUEUE_STATEMENT Name=(IDENTIFIER e) +Abort_Present)", {}},
+      {"requeue E with abort;",
+       false,
+       "(REQUEUE_STATEMENT Name=(IDENTIFIER e) +Abort_Present)",
+       {}},
       {"abort T1, T2;", false, "(ABORT_STATEMENT Names=[(IDENTIFIER t1), (IDENTIFIER t2)])", {}},
   };
   for (const Case &C : Cases) {
@@ -383,7 +387,8 @@ TEST_F(Tasking, Entry_Bodies) {
        "   null;\n"
        "end E;",
        "(ENTRY_BODY_FORMAL_PART Condition=(IDENTIFIER c) "
-       "Parameter_Specifications=[(PARAMETER_SPECIFICATION Defining_Identifier=(DEFINING_IDENTIFIER "
+       "Parameter_Specifications=[(PARAMETER_SPECIFICATION "
+       "Defining_Identifier=(DEFINING_IDENTIFIER "
        "x) Parameter_Type=(IDENTIFIER integer))] "
        "Entry_Index_Specification=(ENTRY_INDEX_SPECIFICATION "
        "Defining_Identifier=(DEFINING_IDENTIFIER i) Discrete_Subtype_Definition=(RANGE "
@@ -429,7 +434,8 @@ TEST_F(Tasking, Task_Units) {
       {"task T (D : Integer);",
        "(SINGLE_TASK_DECLARATION Defining_Identifier=(DEFINING_IDENTIFIER t))",
        {"1:8: discriminant part not allowed for single task"}},
-      {"task body T is separate;", "(TASK_BODY_STUB Defining_Identifier=(DEFINING_IDENTIFIER t))",
+      {"task body T is separate;",
+       "(TASK_BODY_STUB Defining_Identifier=(DEFINING_IDENTIFIER t))",
        {}},
       {"task T is\n"
        "   entry E;\n"

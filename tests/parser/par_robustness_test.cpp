@@ -184,13 +184,13 @@ std::vector<Variant> Variants_Of(const Source &S, uint32_t Seed, int Truncations
       case 4: {
         // A word or delimiter goes.
         size_t End = At;
-        while (End < Text.size() && (std::isalnum(static_cast<unsigned char>(Text[End])) ||
-                                     Text[End] == '_'))
+        while (End < Text.size() &&
+               (std::isalnum(static_cast<unsigned char>(Text[End])) || Text[End] == '_'))
           End++;
         if (End == At) End = At + 1;
         Text.erase(At, End - At);
-        What += " " + std::to_string(End - At) + " bytes of a word removed at " +
-                std::to_string(At);
+        What +=
+            " " + std::to_string(End - At) + " bytes of a word removed at " + std::to_string(At);
         break;
       }
       default: {
@@ -198,8 +198,8 @@ std::vector<Variant> Variants_Of(const Source &S, uint32_t Seed, int Truncations
         std::string Copy = Text.substr(At, Length);
         size_t To = Below(Text.size());
         Text.insert(To, Copy);
-        What += " bytes " + std::to_string(At) + "+" + std::to_string(Copy.size()) +
-                " copied to " + std::to_string(To);
+        What += " bytes " + std::to_string(At) + "+" + std::to_string(Copy.size()) + " copied to " +
+                std::to_string(To);
       }
       }
     }
@@ -211,8 +211,7 @@ std::vector<Variant> Variants_Of(const Source &S, uint32_t Seed, int Truncations
 class Parser_Robustness : public Parser_Test::Harness {
 protected:
   // Parses every variant of every source; the failures, one line each.
-  Parser_Test::Strings Run_All(const std::vector<Source> &Sources, int Truncations,
-                               int Mutations) {
+  Parser_Test::Strings Run_All(const std::vector<Source> &Sources, int Truncations, int Mutations) {
     Parser_Test::Strings Failures;
     uint32_t Seed = 1;
     int Mode = 0;

@@ -13,12 +13,9 @@ TEST_F(Unit_Loading, Same_File_Name_Folds_The_Actual_Name_Only) {
     bool Same;
   };
   const std::vector<Case> Cases = {
-      {"hello.adb", "hello.adb", true},
-      {"hello.adb", "HELLO.ADB", true},
-      {"hello.adb", "Hello.Adb", true},
-      {"hello.adb", "greet.adb", false},
-      {"hello.adb", "hello.ads", false},
-      {"hello.adb", "hello.adb.adb", false},
+      {"hello.adb", "hello.adb", true},  {"hello.adb", "HELLO.ADB", true},
+      {"hello.adb", "Hello.Adb", true},  {"hello.adb", "greet.adb", false},
+      {"hello.adb", "hello.ads", false}, {"hello.adb", "hello.adb.adb", false},
       {"p-q.ads", "P-Q.ADS", true},
   };
   for (const Case &C : Cases) {

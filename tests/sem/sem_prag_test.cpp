@@ -39,8 +39,8 @@ TEST_F(Pragma_Dispatch, Each_Kind_Of_Handler) {
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Pragma);
     Errout::Initialize();
-    Source_File_Index X = Load("p" + std::to_string(&C - Cases.data()) + ".adb",
-                               "pragma " + C.Pragma + ";\n");
+    Source_File_Index X =
+        Load("p" + std::to_string(&C - Cases.data()) + ".adb", "pragma " + C.Pragma + ";\n");
     Node_Id P = Atree::New_Node(N_PRAGMA, At(X, 1, 1));
     Sinfo::Set_Chars(P, Errout_Test::Name(C.Pragma));
     Sem_Prag::Analyze_Pragma(P);
