@@ -473,8 +473,10 @@ Node_Id Parse_Accept_Statement() {
     }
     Node_Id Statement = Atree::New_Node(N_ACCEPT_STATEMENT, Token_Location);
     Scn::Scan(); // past ACCEPT
-    Scope[Scope.Last()].End_Name = Current_Token_Node;
-    Sinfo::Set_Entry_Direct_Name(Statement, Ch2::Parse_Identifier());
+    // The entry name, which the END may repeat.
+    Node_Id Entry_Name = Ch2::Parse_Identifier();
+    Scope[Scope.Last()].End_Name = Entry_Name;
+    Sinfo::Set_Entry_Direct_Name(Statement, Entry_Name);
 
     if (Current_Token == TOK_LEFT_PAREN) {
       Scanner_State State = Save_Scan_State();
