@@ -117,6 +117,32 @@ Unit_Number Get_Cunit_Unit_Number(Node_Id N);
 // Some entry has the unit name Name.
 bool Is_Loaded(Name_Id Name);
 
+// --- Loading units -----------------------------------------------------------
+
+// The one way in which a unit other than the main unit enters the table. Finds
+// the unit named Load_Name ("%s" or "%b") when it is already there; otherwise
+// maps the name to a file, loads the file, makes the entry and parses the
+// file at once (which loads in turn what the unit needs). Returns the unit's
+// number, or No_Unit when the unit is not available and nothing was raised.
+//
+// Required: a missing file is an error rather than an outcome the caller
+// handles. Err_Node: the construct the unit is loaded for (a with clause, a
+// compilation unit, a name), or Empty for a silent load; messages are posted
+// and the main file abandoned (Types::Unrecoverable_Error) only when it is
+// present, and a chain of loads that started in the main unit posts all its
+// messages at the construct of the main unit that started it. Corr_Body: the
+// unit of the subprogram body whose spec is loaded, else No_Unit.
+//
+// A request for a spec (or a body acting as spec) whose loading is in
+// progress is circular; a body requested again while it loads (a subunit
+// needing its parent body) is not.
+Unit_Number Load_Unit(Name_Id Load_Name, bool Required, Node_Id Err_Node, Unit_Number Corr_Body);
+
+// Posts "$ depends on $!" for each pair of neighbours on Load_Stack, from the
+// main unit up, at Load_Msg_Location; nothing when fewer than three units are
+// on the stack.
+void Write_Dependency_Chain();
+
 // --- Serial numbers ------------------------------------------------------------
 
 // Advance the counter of the unit being analysed (Sem.Current_Sem_Unit), or
