@@ -346,7 +346,8 @@ void Form_N_FORMAL_DERIVED_TYPE_DEFINITION(Node_Id N) {
   if (Private_Present(N)) Write_Fitted(" with private");
 }
 
-void Form_N_FORMAL_DISCRETE_TYPE_DEFINITION(Node_Id) { Write_Fitted("<>"); }
+// "(<>)": a bare "<>" would not parse again as a formal discrete type.
+void Form_N_FORMAL_DISCRETE_TYPE_DEFINITION(Node_Id) { Write_Fitted("(<>)"); }
 void Form_N_FORMAL_SIGNED_INTEGER_TYPE_DEFINITION(Node_Id) { Write_Fitted("range <>"); }
 void Form_N_FORMAL_MODULAR_TYPE_DEFINITION(Node_Id) { Write_Fitted("mod <>"); }
 void Form_N_FORMAL_FLOATING_POINT_DEFINITION(Node_Id) { Write_Fitted("digits <>"); }

@@ -167,7 +167,7 @@ TEST_F(Sprint_Tree, Renamings_Generics_And_Formals) {
   };
   Check({
       {"generic package and its formals", Generic, S,
-       "\n\ngeneric \n   type t is tagged limited private;\n   type d(<>) is <>;"
+       "\n\ngeneric \n   type t is tagged limited private;\n   type d(<>) is (<>);"
        "\n   x : in out t;\n   with function f return boolean is <>;"
        "\n   with package fp is new h (<>);\npackage g is\nend g;"},
       {"package instantiation",
