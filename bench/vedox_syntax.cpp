@@ -27,6 +27,9 @@ struct Measure {
 };
 
 Measure Run(const std::vector<std::string> &Argv) {
+  // The child reopens its standard streams, which would write out a copy of
+  // anything still buffered here.
+  std::fflush(stdout);
   auto Start = std::chrono::steady_clock::now();
   pid_t Child = fork();
   if (Child == 0) {

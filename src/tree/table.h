@@ -17,6 +17,7 @@
 #include "driver/types.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -48,7 +49,7 @@ public:
     Max_Val = static_cast<Index>(Low_Bound + (Initial_Length - 1));
     Length_Val = Initial_Length;
     if (Old_Length == Initial_Length && Storage != nullptr) return;
-    delete[] Storage;
+    Free_Block(Storage);
     Storage = nullptr;
     Storage = New_Block(Initial_Length);
   }
@@ -108,7 +109,7 @@ public:
     if (Old_Storage != nullptr) {
       std::memcpy(static_cast<void *>(Storage), Old_Storage,
                   static_cast<size_t>(Old_Max - Low_Bound + 1) * sizeof(Element));
-      delete[] Old_Storage;
+      Free_Block(Old_Storage);
     }
   }
 
@@ -124,7 +125,7 @@ public:
 
   // Gives up the current storage and makes State the table's contents.
   void Restore(const Saved_Table_State &State) {
-    delete[] Storage;
+    Free_Block(Storage);
     Last_Val = State.Last_Val;
     Max_Val = State.Max;
     Storage = State.Storage;
@@ -166,6 +167,30 @@ public:
   // (First_Element points at the element of Low_Bound).
   Element *First_Element() { return Storage; }
 
+  // Storage of Count zeroed elements, as the table makes it; a block given
+  // to Restore must come from here.
+  //
+  // Plain elements come from calloc: a large block is then mapped zeroed
+  // by the system and its pages are touched only when used, so the unused
+  // part of a grown table costs neither time nor memory.
+  static constexpr bool Plain_Element =
+      std::is_trivially_default_constructible_v<Element> && std::is_trivially_destructible_v<Element>;
+
+  static Element *New_Block(int64_t Count) {
+    if constexpr (Plain_Element) {
+      void *Block = std::calloc(static_cast<size_t>(Count), sizeof(Element));
+      if (Block == nullptr) throw std::bad_alloc();
+      return static_cast<Element *>(Block);
+    } else {
+      return new Element[static_cast<size_t>(Count)]();
+    }
+  }
+
+  static void Free_Block(Element *Block) {
+    if constexpr (Plain_Element) std::free(Block);
+    else delete[] Block;
+  }
+
 private:
   // The bytes of the elements from the low bound to L; a table too large for
   // one block of the tree file cannot be written.
@@ -173,10 +198,6 @@ private:
     int64_t Bytes = (int64_t(L) - Low_Bound + 1) * int64_t(sizeof(Element));
     if (Bytes > INT32_MAX) throw std::bad_alloc();
     return static_cast<int32_t>(Bytes);
-  }
-
-  static Element *New_Block(int64_t Count) {
-    return new Element[static_cast<size_t>(Count)]();
   }
 
   const char *Table_Name;

@@ -367,7 +367,7 @@ TEST_F(Atree_Nodes, NodeIdsStopAtTheirRangeWithStorageError) {
   };
   for (const Case &C : Cases) {
     Node_Id Last = Node_High_Bound - C.Slots_Added + 1;
-    auto *Block = new Atree::Node_Record[8]();
+    auto *Block = Atree::Nodes.New_Block(8);
     Block[2].Head = uint32_t{N_DEFINING_IDENTIFIER} << Atree::Kind_Shift;
     for (int I = 3; I <= 5; I++)
       Block[I].Head = Atree::Extension_Bit;

@@ -102,7 +102,7 @@ TEST_F(Elists_Test, IdsStopAtTheEndOfTheirRanges) {
   Elists::Append_Elmt(5, L);
 
   auto Real_Elmts = Elists::Elmts.Save();
-  Elists::Elmts.Restore({299'999'999, 300'000'100, new Elists::Elmt_Item[1]()});
+  Elists::Elmts.Restore({299'999'999, 300'000'100, Elists::Elmts.New_Block(1)});
   EXPECT_THROW(Elists::Append_Elmt(6, L), std::bad_alloc);
   EXPECT_THROW(Elists::Prepend_Elmt(6, L), std::bad_alloc);
   EXPECT_EQ(Elists::Elmts.Last(), 299'999'999);
@@ -110,7 +110,7 @@ TEST_F(Elists_Test, IdsStopAtTheEndOfTheirRanges) {
   EXPECT_EQ(Nodes_Of(L), V{5});
 
   auto Real_Elists = Elists::Elists.Save();
-  Elists::Elists.Restore({199'999'999, 200'000'100, new Elists::Elist_Header[1]()});
+  Elists::Elists.Restore({199'999'999, 200'000'100, Elists::Elists.New_Block(1)});
   EXPECT_THROW(Elists::New_Elmt_List(), std::bad_alloc);
   EXPECT_EQ(Elists::Elists.Last(), 199'999'999);
   Elists::Elists.Restore(Real_Elists);

@@ -275,7 +275,7 @@ TEST_F(Nlists_Test, Traces) {
 
 TEST_F(Nlists_Test, ListIdsStopBeforeNoList) {
   Nlists::Lists_Table::Saved_Table_State Real = Nlists::Lists.Save();
-  Nlists::Lists.Restore({-1, 10, new Nlists::List_Header[1]()});
+  Nlists::Lists.Restore({-1, 10, Nlists::Lists.New_Block(1)});
   Node_Id N = Ident();
   EXPECT_THROW(Nlists::New_List(), std::bad_alloc);
   EXPECT_THROW(Nlists::New_List_Of_1(N), std::bad_alloc);
