@@ -8,6 +8,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -354,3 +355,25 @@ bool Delete_File(std::string_view Name) {
 }
 
 } // namespace OS_Library
+
+namespace Host {
+
+void *Map_Zeroed(size_t Bytes) {
+  void *Block = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (Block == MAP_FAILED) return nullptr;
+  // Large pages, where the system has them, save most page faults of a
+  // table that fills its block from the start.
+  madvise(Block, Bytes, MADV_HUGEPAGE);
+  return Block;
+}
+
+void *Remap_Zeroed(void *Block, size_t Old_Bytes, size_t New_Bytes) {
+  void *Moved = mremap(Block, Old_Bytes, New_Bytes, MREMAP_MAYMOVE);
+  if (Moved == MAP_FAILED) return nullptr;
+  madvise(Moved, New_Bytes, MADV_HUGEPAGE);
+  return Moved;
+}
+
+void Unmap(void *Block, size_t Bytes) { munmap(Block, Bytes); }
+
+} // namespace Host

@@ -51,6 +51,14 @@ int Create_File_Below(std::string_view Dir, std::string_view Relative_Name);
 // for it; when no such thread can be made, runs Body on the calling thread.
 void Run_With_Stack(void (*Body)(), size_t Stack_Size);
 
+// Large zeroed blocks for the tables, mapped from the system: pages are
+// touched only when used, and a block grows by remapping, without a copy.
+// Map_Zeroed and Remap_Zeroed give nullptr when no memory is left; the part
+// added by Remap_Zeroed reads as zero.
+void *Map_Zeroed(size_t Bytes);
+void *Remap_Zeroed(void *Block, size_t Old_Bytes, size_t New_Bytes);
+void Unmap(void *Block, size_t Bytes);
+
 // Ends the process with Status at once, after flushing the console output.
 [[noreturn]] void Exit_Process(int Status);
 

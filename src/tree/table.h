@@ -12,6 +12,7 @@
 #pragma once
 
 #include "driver/debug.h"
+#include "driver/host.h"
 #include "driver/output.h"
 #include "driver/tree_io.h"
 #include "driver/types.h"
@@ -35,6 +36,7 @@ public:
     Index Last_Val;
     Index Max;
     Element *Storage;
+    size_t Mapped_Bytes = 0; // the size of Storage when it is a mapped block
   };
 
   explicit constexpr Growable_Table(const char *Name) : Table_Name(Name) {}
@@ -49,8 +51,7 @@ public:
     Max_Val = static_cast<Index>(Low_Bound + (Initial_Length - 1));
     Length_Val = Initial_Length;
     if (Old_Length == Initial_Length && Storage != nullptr) return;
-    Free_Block(Storage);
-    Storage = nullptr;
+    Free_Storage();
     Storage = New_Block(Initial_Length);
   }
 
@@ -95,7 +96,23 @@ public:
       New_Max = int64_t(Low_Bound) + New_Length - 1;
       if (New_Max > INT32_MAX) throw std::bad_alloc();
     }
-    Element *New_Storage = New_Block(New_Length);
+    size_t Old_Bytes = static_cast<size_t>(Old_Max - Low_Bound + 1) * sizeof(Element);
+    size_t New_Bytes = static_cast<size_t>(New_Length) * sizeof(Element);
+    bool Copy = true;
+    Element *New_Storage;
+    if (Plain_Element && New_Bytes >= Mapping_Threshold) {
+      if (Mapped_Bytes != 0) {
+        New_Storage = static_cast<Element *>(Host::Remap_Zeroed(Storage, Mapped_Bytes, New_Bytes));
+        Copy = false;
+      } else {
+        New_Storage = static_cast<Element *>(Host::Map_Zeroed(New_Bytes));
+      }
+      if (New_Storage == nullptr) throw std::bad_alloc();
+    } else {
+      New_Storage = New_Block(New_Length);
+    }
+    size_t Old_Mapped_Bytes = Mapped_Bytes;
+    Mapped_Bytes = New_Bytes >= Mapping_Threshold && Plain_Element ? New_Bytes : 0;
     Length_Val = static_cast<int32_t>(New_Length);
     Max_Val = static_cast<Index>(New_Max);
     Storage = New_Storage;
@@ -106,18 +123,19 @@ public:
       Output::Write_Int(Length_Val);
       Output::Write_Newline();
     }
-    if (Old_Storage != nullptr) {
-      std::memcpy(static_cast<void *>(Storage), Old_Storage,
-                  static_cast<size_t>(Old_Max - Low_Bound + 1) * sizeof(Element));
-      Free_Block(Old_Storage);
+    if (Copy && Old_Storage != nullptr) {
+      std::memcpy(static_cast<void *>(Storage), Old_Storage, Old_Bytes);
+      if (Old_Mapped_Bytes != 0) Host::Unmap(Old_Storage, Old_Mapped_Bytes);
+      else Free_Block(Old_Storage);
     }
   }
 
   // Hands the current contents to the caller and leaves the table empty with
   // fresh storage of the initial length.
   Saved_Table_State Save() {
-    Saved_Table_State State{Last_Val, Max_Val, Storage};
+    Saved_Table_State State{Last_Val, Max_Val, Storage, Mapped_Bytes};
     Storage = nullptr;
+    Mapped_Bytes = 0;
     Length_Val = 0;
     Init();
     return State;
@@ -125,10 +143,11 @@ public:
 
   // Gives up the current storage and makes State the table's contents.
   void Restore(const Saved_Table_State &State) {
-    Free_Block(Storage);
+    Free_Storage();
     Last_Val = State.Last_Val;
     Max_Val = State.Max;
     Storage = State.Storage;
+    Mapped_Bytes = State.Mapped_Bytes;
     Length_Val = static_cast<int32_t>(int64_t(Max_Val) - Low_Bound + 1);
   }
 
@@ -200,8 +219,20 @@ private:
     return static_cast<int32_t>(Bytes);
   }
 
+  // Plain blocks of at least this size are mapped from the system, so that
+  // growing them remaps instead of copying.
+  static constexpr size_t Mapping_Threshold = size_t(1) << 20;
+
+  void Free_Storage() {
+    if (Mapped_Bytes != 0) Host::Unmap(Storage, Mapped_Bytes);
+    else Free_Block(Storage);
+    Storage = nullptr;
+    Mapped_Bytes = 0;
+  }
+
   const char *Table_Name;
   Element *Storage = nullptr;
+  size_t Mapped_Bytes = 0;
   int32_t Length_Val = 0;
   Index Last_Val = Low_Bound - 1;
   Index Max_Val = Low_Bound - 1;

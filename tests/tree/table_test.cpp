@@ -132,3 +132,28 @@ TEST(Growable_Table, HugeGrowthIsStorageErrorNotOverflow) {
   T.Init();
   EXPECT_THROW(T.Set_Last(2'147'483'000), std::bad_alloc);
 }
+
+// Blocks of a megabyte and more are mapped and grow by remapping: the
+// elements written before each growth stay, every new element reads as
+// zero, and a mapped block passes through Save and Restore.
+TEST(Growable_Table, LargeBlocksKeepElementsAndStartZeroed) {
+  static Growable_Table<Slot, int32_t, 1, 1000, 200> T("T");
+  T.Init();
+  const int32_t Count = 600'000;  // 4.8 MB of slots: three growths past a megabyte
+  for (int32_t I = 1; I <= Count; I++) {
+    T.Increment_Last();
+    ASSERT_EQ(T[I].A, 0) << I;
+    ASSERT_EQ(T[I].B, 0) << I;
+    T[I] = Slot{I, -I};
+  }
+  for (int32_t I = 1; I <= Count; I++) ASSERT_EQ(T[I].A, I);
+
+  auto State = T.Save();
+  T.Set_Last(300'000);  // a second mapped block while the first is saved
+  EXPECT_EQ(T[300'000].A, 0);
+  T.Restore(State);
+  EXPECT_EQ(T.Last(), Count);
+  EXPECT_EQ(T[Count].B, -Count);
+  T.Init();
+  EXPECT_EQ(T.Length(), 1000);
+}
