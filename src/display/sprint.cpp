@@ -120,7 +120,23 @@ void Write_Ureal_Fitted(Ureal R) {
           Uintp::Decimal_Digits_Hi(Urealp::Numerator(R)) >
       Line_Limit)
     Write_Indented("  ");
-  Urealp::Write(R);
+  if (Urealp::Base(R) != 10) {
+    Urealp::Write(R);
+    return;
+  }
+  // A decimal real as Urealp::Write writes it, Num / 10 ** Den with one digit
+  // after the point and an exponent, but with every part in decimal: an
+  // integer part that is a power of two (or one less) from 65 536 on would
+  // otherwise come out in hexadecimal, as in 16#1000_0#.0E0, which is no
+  // literal.
+  Uint Num = Urealp::Numerator(R);
+  if (Urealp::Is_Negative(R)) Output::Write_String("(-");
+  Uintp::Write(Uintp::Divide(Num, Uintp::Uint_10), Uintp::DECIMAL);
+  Output::Write_Char('.');
+  Uintp::Write(Uintp::Remainder(Num, Uintp::Uint_10), Uintp::DECIMAL);
+  Output::Write_Char('E');
+  Uintp::Write(Uintp::Subtract(Uintp::Uint_1, Urealp::Denominator(R)), Uintp::DECIMAL);
+  if (Urealp::Is_Negative(R)) Output::Write_Char(')');
 }
 
 void Write_Ekind(Entity_Id E) {

@@ -95,6 +95,8 @@ void Write_Chars(Node_Id N);
 // other name as Write_Name.
 void Write_Operator_Name(Name_Id Name);
 void Write_Uint_Fitted(Uint U, Uintp::Output_Format Format);
+// A real as Urealp::Write writes it, except that a decimal real writes all
+// its parts in decimal, so that it reads back as a literal.
 void Write_Ureal_Fitted(Ureal R);
 // The entity kind's image in mixed case (E_Record_Subtype).
 void Write_Ekind(Entity_Id E);

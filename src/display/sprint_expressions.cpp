@@ -133,13 +133,20 @@ void Form_N_FUNCTION_CALL(Node_Id N) {
 }
 
 // A call of the procedure attributes output, read and write stands as a
-// statement on a line of its own.
+// statement on a line of its own; as a member of a list of statements it
+// ends with ";" like every other statement, so that the text parses again.
+// Elsewhere (the name of a renaming, a generic actual) it names the
+// procedure and takes no ";".
 void Form_N_ATTRIBUTE_REFERENCE(Node_Id N) {
-  if (Snames::Is_Procedure_Attribute_Name(Attribute_Name(N))) New_Line();
+  bool Procedure = Snames::Is_Procedure_Attribute_Name(Attribute_Name(N));
+  if (Procedure) New_Line();
   Print_Node(Prefix(N));
   Raw('\'');
   Write_Name(Attribute_Name(N));
   Print_Paren_List(Expressions(N));
+  if (Procedure && Nlists::Is_List_Member(N) &&
+      !Sinfo::Subexpression_Kinds.Contains(Atree::Kind(Atree::Parent(N))))
+    Raw(';');
 }
 
 void Form_N_INTEGER_LITERAL(Node_Id N) {

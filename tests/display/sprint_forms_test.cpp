@@ -62,6 +62,13 @@ Node_Id Conversion(bool Truncate, bool OK) {
 Node_Id With(std::string_view Name, bool First, bool Last) {
   return NC::Make_With_Clause(Loc, Id(Name), First, Last);
 }
+Node_Id Write_Attribute() {
+  return NC::Make_Attribute_Reference(Loc, Id("t"), Nm("write"), L({Id("s"), Id("x")}));
+}
+Node_Id Real(int32_t Num, int32_t Den, int32_t Base, bool Negative = false) {
+  return NC::Make_Real_Literal(
+      Loc, Urealp::From_Components(Uintp::From_Int(Num), Uintp::From_Int(Den), Base, Negative));
+}
 
 // --- Declarations, units and clauses --------------------------------------------
 
@@ -473,12 +480,21 @@ TEST_F(Sprint_Tree, Names_Literals_And_Operators) {
       {"attribute with argument",
        [] { return NC::Make_Attribute_Reference(Loc, Id("t"), Nm("image"), L({Id("x")})); }, S,
        "t'image(x)"},
-      {"procedure attribute on a line of its own",
+      {"procedure attribute on a line of its own", Write_Attribute, S, "\nt'write(s, x)"},
+      {"procedure attribute as a statement, ended like one",
+       [] { return NC::Make_Loop_Statement(Loc, Empty, Empty, L({Write_Attribute()}), false); }, S,
+       "\nloop\n   t'write(s, x);\nend loop;"},
+      {"procedure attribute renamed, one semicolon",
        [] {
-         return NC::Make_Attribute_Reference(Loc, Id("t"), Nm("write"), L({Id("s"), Id("x")}));
+         return NC::Make_Subprogram_Renaming_Declaration(Loc, Proc_Spec("w"), Write_Attribute());
        },
-       S, "\nt'write(s, x)"},
+       S, "\nprocedure w renames \nt'write(s, x);"},
       {"integer literal in hex", Hex, S, "16#FF#"},
+      {"decimal real from 65 536 on, all in decimal", [] { return Real(655'360, 1, 10); }, S,
+       "65536.0E0"},
+      {"negative decimal real", [] { return Real(1'310'710, 3, 10, true); }, S,
+       "(-131071.0E-2)"},
+      {"based real", [] { return Real(3, 5, 2); }, S, "(3.0*2**(-5))"},
       {"string literal with a quotation mark", [] { return Str("a\"b"); }, S, "\"a\"\"b\""},
       {"character literal outside the graphic range",
        [] { return NC::Make_Character_Literal(Loc, Nm("QU0a"), 10); }, S, "'[\"0a\"]'"},
