@@ -7,6 +7,9 @@
 // that underline it), written to a fresh file of the original's name; g1 is
 // re-created from the original file, g2 from g1, g3 from g2, g4 from g3.
 //
+// Files that `vedox -s` rejects, and files of configuration pragmas alone,
+// which hold no unit to re-create, are left out and counted.
+//
 // Every re-created text must parse with no message but the few listed in
 // Allowed_Messages below: forms that the printer writes on purpose although
 // the parser reports them.
@@ -151,10 +154,11 @@ Run_Result Run(const std::vector<std::string> &Argv, const fs::path &Dir) {
 std::string Abnormal_End(const Run_Result &R) {
   if (R.Timed_Out) return "no end within " + std::to_string(Time_Limit_Seconds) + " s";
   if (R.Signal) return "killed by signal " + std::to_string(R.Signal);
-  for (const char *Mark : {"internal error", "AddressSanitizer", "runtime error:",
-                           "LeakSanitizer", "UndefinedBehaviorSanitizer"})
-    if (R.Out.find(Mark) != std::string::npos || R.Err.find(Mark) != std::string::npos)
-      return std::string("report \"") + Mark + "\"";
+  // Reports on standard error (standard output holds re-created source,
+  // whose string literals may say anything).
+  for (const char *Mark : {"BUG DETECTED", "AddressSanitizer", "runtime error:", "LeakSanitizer",
+                           "UndefinedBehaviorSanitizer"})
+    if (R.Err.find(Mark) != std::string::npos) return std::string("report \"") + Mark + "\"";
   if (R.Status != 0 && R.Status != 1) return "exit status " + std::to_string(R.Status);
   return "";
 }
