@@ -16,16 +16,16 @@
 //
 // Fixed point: a based real literal is held as its digits, its exponent and
 // its base, and written back as "B#1.0#E-D" when its digits come to one and
-// as "(N.0*B**(-D))" otherwise. Read again, "2#1.0#E-2" has the digits 10
-// and so comes out in the second form, "(2.0*2**(-3))"; and that form is no
-// literal: it parses as a parenthesized product, which prints with blanks
-// around its operators and its decimal literal written back in its own form
-// ("(2.0E0 * 2 ** (-3))"). A text that holds the form "(N.0*B**(...))"
-// therefore changes once more before it stops changing. So g3 must equal g4
-// for every file, and g2 must equal g3 for every file whose g2 holds no such
-// form. Re-creation is a function of the text alone (the file name is kept),
-// so once two successive texts are equal all later ones are too, and the
-// runs after the first repetition are not made.
+// as "(N.0*B**E)" otherwise (E a number, or "(-D)"). Read again, "2#1.0#E-2"
+// has the digits 10 and so comes out in the second form, "(2.0*2**(-3))";
+// and that form is no literal: it parses as a parenthesized product, which
+// prints with blanks around its operators and its decimal literal written
+// back in its own form ("(2.0E0 * 2 ** (-3))"). A text that holds the form
+// "(N.0*B**E)" therefore changes once more before it stops changing. So g3
+// must equal g4 for every file, and g2 must equal g3 for every file whose g2
+// holds no such form. Re-creation is a function of the text alone (the file
+// name is kept), so once two successive texts are equal all later ones are
+// too, and the runs after the first repetition are not made.
 //
 // Two sets of files:
 //   fixtures ROOT  the project's Ada files: every .ads, .adb and .ada file
@@ -49,7 +49,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -314,8 +313,9 @@ std::string Recreated_Text(const std::string &Dump, bool &Found) {
   return Dump.substr(End + 1);
 }
 
-// True when Text holds a real value in the form "(N.0*B**(...))" that the
-// printer writes for a value with a power of the base as denominator.
+// True when Text holds a real value in the form "(N.0*B**E)", E being a
+// number or a parenthesized negative number, that the printer writes for a
+// value with a power of its base as denominator.
 bool Holds_Based_Real_Form(const std::string &Text) {
   auto Digits = [&](size_t &I) {
     size_t Start = I;
@@ -326,7 +326,10 @@ bool Holds_Based_Real_Form(const std::string &Text) {
     size_t I = At + 1;
     if (!Digits(I) || Text.compare(I, 3, ".0*") != 0) continue;
     I += 3;
-    if (Digits(I) && Text.compare(I, 3, "**(") == 0) return true;
+    if (!Digits(I) || Text.compare(I, 2, "**") != 0) continue;
+    I += 2;
+    if (I < Text.size() && (Text[I] == '(' || std::isdigit(static_cast<unsigned char>(Text[I]))))
+      return true;
   }
   return false;
 }
