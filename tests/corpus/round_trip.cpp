@@ -63,12 +63,12 @@ namespace {
 
 constexpr int Skip_Status = 77;
 constexpr int Time_Limit_Seconds = 60;
-constexpr size_t Max_Line_Length = 200;  // the parser's limit of a source line
+constexpr size_t Max_Line_Length = 200; // the parser's limit of a source line
 
 // --- Running a program ----------------------------------------------------------
 
 struct Run_Result {
-  int Status = -1;  // exit status, or -1 after a signal or the time limit
+  int Status = -1; // exit status, or -1 after a signal or the time limit
   int Signal = 0;
   bool Timed_Out = false;
   std::string Out, Err;
@@ -104,7 +104,8 @@ Run_Result Run(const std::vector<std::string> &Argv, const fs::path &Dir) {
   posix_spawnattr_setsigmask(&Attributes, &No_Signals);
   posix_spawnattr_setflags(&Attributes, POSIX_SPAWN_SETSIGMASK);
   std::vector<char *> Args;
-  for (const std::string &A : Argv) Args.push_back(const_cast<char *>(A.c_str()));
+  for (const std::string &A : Argv)
+    Args.push_back(const_cast<char *>(A.c_str()));
   Args.push_back(nullptr);
   pid_t Child;
   int Spawn_Error = posix_spawn(&Child, Args[0], &Actions, &Attributes, Args.data(), environ);
@@ -141,8 +142,10 @@ Run_Result Run(const std::vector<std::string> &Argv, const fs::path &Dir) {
     sigtimedwait(&Child_Ended, nullptr, &Left);
   }
   if (!R.Timed_Out) {
-    if (WIFEXITED(Status)) R.Status = WEXITSTATUS(Status);
-    else if (WIFSIGNALED(Status)) R.Signal = WTERMSIG(Status);
+    if (WIFEXITED(Status))
+      R.Status = WEXITSTATUS(Status);
+    else if (WIFSIGNALED(Status))
+      R.Signal = WTERMSIG(Status);
   }
   R.Out = Read_File(Out);
   R.Err = Read_File(Err);
@@ -166,14 +169,16 @@ std::vector<std::string> Lines(const std::string &S) {
   std::vector<std::string> R;
   std::istringstream In(S);
   std::string Line;
-  while (std::getline(In, Line)) R.push_back(Line);
+  while (std::getline(In, Line))
+    R.push_back(Line);
   return R;
 }
 
 std::string First_Lines(const std::string &S, size_t N = 6) {
   std::string R;
   std::vector<std::string> All = Lines(S);
-  for (size_t I = 0; I < All.size() && I < N; I++) R += "      " + All[I] + "\n";
+  for (size_t I = 0; I < All.size() && I < N; I++)
+    R += "      " + All[I] + "\n";
   if (All.size() > N) R += "      ...\n";
   return R;
 }
@@ -227,8 +232,10 @@ size_t Word_Length(const std::string &Line, size_t At) {
   if (I < Line.size() && Line[I] == '"') {
     for (I++; I < Line.size(); I++) {
       if (Line[I] != '"') continue;
-      if (I + 1 < Line.size() && Line[I + 1] == '"') I++;
-      else return I + 1 - At;
+      if (I + 1 < Line.size() && Line[I + 1] == '"')
+        I++;
+      else
+        return I + 1 - At;
     }
     return 0;
   }
@@ -319,7 +326,8 @@ std::string Recreated_Text(const std::string &Dump, bool &Found) {
 bool Holds_Based_Real_Form(const std::string &Text) {
   auto Digits = [&](size_t &I) {
     size_t Start = I;
-    while (I < Text.size() && std::isdigit(static_cast<unsigned char>(Text[I]))) I++;
+    while (I < Text.size() && std::isdigit(static_cast<unsigned char>(Text[I])))
+      I++;
     return I > Start;
   };
   for (size_t At = Text.find('('); At != std::string::npos; At = Text.find('(', At + 1)) {
@@ -340,7 +348,8 @@ std::string First_Difference(const std::string &A, const std::string &B) {
   for (size_t I = 0; I < std::max(LA.size(), LB.size()); I++) {
     std::string X = I < LA.size() ? LA[I] : "<end>", Y = I < LB.size() ? LB[I] : "<end>";
     if (X != Y)
-      return "      line " + std::to_string(I + 1) + ":\n        < " + X + "\n        > " + Y + "\n";
+      return "      line " + std::to_string(I + 1) + ":\n        < " + X + "\n        > " + Y +
+             "\n";
   }
   return "";
 }
@@ -352,8 +361,8 @@ enum Outcome { Rejected, No_Unit, Passed, Failed };
 
 struct File_Result {
   Outcome What = Failed;
-  int Fixed_At = 0;      // the K of the first gK equal to the text before it
-  std::string Failures;  // for Failed
+  int Fixed_At = 0;     // the K of the first gK equal to the text before it
+  std::string Failures; // for Failed
 };
 
 File_Result Fail(std::string Text) { return {Failed, 0, std::move(Text)}; }
@@ -364,12 +373,13 @@ File_Result Check_File(const fs::path &Source, const std::string &Vedox, const f
   std::string Problem = Abnormal_End(R);
   if (!Problem.empty()) return Fail("  original: " + Problem + "\n" + First_Lines(R.Err + R.Out));
   bool Errors = R.Status != 0;
-  for (const std::string &Line : Lines(R.Err)) Errors = Errors || !Is_Warning(Line);
+  for (const std::string &Line : Lines(R.Err))
+    Errors = Errors || !Is_Warning(Line);
   if (Errors) return {Rejected, 0, ""};
-  if (R.Out.empty()) return {No_Unit, 0, ""};  // configuration pragmas alone
+  if (R.Out.empty()) return {No_Unit, 0, ""}; // configuration pragmas alone
 
   bool Found;
-  std::vector<std::string> G = {"", Recreated_Text(R.Out, Found)};  // G[K] is gK
+  std::vector<std::string> G = {"", Recreated_Text(R.Out, Found)}; // G[K] is gK
   if (!Found) return Fail("  original: no re-created source\n" + First_Lines(R.Out));
   const std::string Name = Source.filename().string();
   for (int K = 2; K <= 4; K++) {
@@ -383,7 +393,7 @@ File_Result Check_File(const fs::path &Source, const std::string &Vedox, const f
     if (!Messages.empty()) return Fail(What + "messages\n" + Messages);
     G.push_back(Recreated_Text(R.Out, Found));
     if (!Found) return Fail(What + "no re-created source\n" + First_Lines(R.Out));
-    if (G[K] == G[K - 1]) return {Passed, K, ""};  // and so every later text
+    if (G[K] == G[K - 1]) return {Passed, K, ""}; // and so every later text
     if (K == 3 && !Holds_Based_Real_Form(G[2]))
       return Fail("  g2 and g3 differ\n" + First_Difference(G[2], G[3]));
   }
@@ -394,7 +404,7 @@ File_Result Check_File(const fs::path &Source, const std::string &Vedox, const f
 
 struct Input {
   fs::path Path;
-  std::string Shown;  // the name that reports give it
+  std::string Shown; // the name that reports give it
 };
 
 bool Is_Ada_File(const fs::path &P) {
@@ -406,7 +416,8 @@ std::vector<std::string> Split(const std::string &S, char Sep) {
   std::vector<std::string> R;
   std::string Item;
   std::istringstream In(S);
-  while (std::getline(In, Item, Sep)) R.push_back(Item);
+  while (std::getline(In, Item, Sep))
+    R.push_back(Item);
   return R;
 }
 
@@ -467,11 +478,12 @@ std::vector<Input> Corpus_Files(const fs::path &Corpus) {
       if (!F.empty()) Names.insert(F);
   }
   std::vector<Input> Files;
-  for (const std::string &N : Names) Files.push_back({Corpus / N, N});
+  for (const std::string &N : Names)
+    Files.push_back({Corpus / N, N});
   return Files;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char **argv) {
   if (argc < 4 || (std::string(argv[2]) != "fixtures" && std::string(argv[2]) != "corpus")) {
@@ -494,8 +506,10 @@ int main(int argc, char **argv) {
     return 2;
   }
   fs::path Work_Root = Template;
-  if (Corpus_Mode) Files = Corpus_Files(fs::canonical(Corpus));
-  else Files = Fixture_Files(fs::canonical(argv[3]), Work_Root / "cases");
+  if (Corpus_Mode)
+    Files = Corpus_Files(fs::canonical(Corpus));
+  else
+    Files = Fixture_Files(fs::canonical(argv[3]), Work_Root / "cases");
 
   // SIGCHLD stays blocked, so that Run and the loop below wait for it.
   sigset_t Child_Ended;
@@ -516,7 +530,8 @@ int main(int argc, char **argv) {
         fs::path Work = Work_Root / std::to_string(Index);
         File_Result R = Check_File(Files[Index].Path, Vedox, Work);
         std::ofstream(Work_Root / (std::to_string(Index) + ".result"))
-            << R.What << ' ' << R.Fixed_At << '\n' << R.Failures;
+            << R.What << ' ' << R.Fixed_At << '\n'
+            << R.Failures;
         std::error_code Ignored;
         fs::remove_all(Work, Ignored);
         _exit(0);
