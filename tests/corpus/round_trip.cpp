@@ -493,6 +493,10 @@ int main(int argc, char **argv) {
   std::string Vedox = fs::absolute(argv[1]);
   bool Corpus_Mode = std::string(argv[2]) == "corpus";
   int Jobs = argc > 4 ? std::max(1, std::atoi(argv[4])) : 2;
+  // The round trip checks printing, and it starts thousands of runs: the
+  // leak scan at the end of each run of a sanitized build would cost more
+  // than the run itself. The corpus check keeps it.
+  setenv("ASAN_OPTIONS", "detect_leaks=0", 0);
 
   std::vector<Input> Files;
   fs::path Corpus = getenv("VEDO_CORPUS") ? fs::path(getenv("VEDO_CORPUS")) : fs::path(argv[3]);
