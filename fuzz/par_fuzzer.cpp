@@ -95,9 +95,12 @@ void Remove_Work_Directory() {
   std::filesystem::remove_all(Work_Directory, Ignored);
 }
 
+// The switches of the check being made, for the crash report.
+std::string Current_Switches;
+
 [[noreturn]] void Crash(const std::string &What) {
   Output::Flush();
-  std::fprintf(stderr, "par_fuzzer: %s\n", What.c_str());
+  std::fprintf(stderr, "par_fuzzer: %s (switches %s)\n", What.c_str(), Current_Switches.c_str());
   std::abort();
 }
 
@@ -122,6 +125,9 @@ char *No_Environment[] = {nullptr};
 void Set_Command_Line(const std::vector<std::string> &Switches) {
   Arguments = {"vedox"};
   Arguments.insert(Arguments.end(), Switches.begin(), Switches.end());
+  Current_Switches.clear();
+  for (const std::string &S : Switches)
+    Current_Switches += (Current_Switches.empty() ? "" : " ") + S;
   Arguments.push_back(Input_File);
   Argument_Pointers.clear();
   for (std::string &A : Arguments)
