@@ -201,7 +201,8 @@ TEST_F(Statements, Case_Statements) {
        0,
        "[(CASE_STATEMENT Expression=(IDENTIFIER x) Alternatives=[(CASE_STATEMENT_ALTERNATIVE "
        "Statements=[(NULL_STATEMENT)] Discrete_Choices=[(INTEGER_LITERAL Intval=1)])])]",
-       {"3:6: \"when\" (case statement alternative) expected", "3:6: missing \"end case;\" for \"case\" at line 1"}},
+       {"3:6: \"when\" (case statement alternative) expected",
+        "3:6: missing \"end case;\" for \"case\" at line 1"}},
   });
 }
 
