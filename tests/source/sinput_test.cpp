@@ -275,7 +275,8 @@ TEST_F(Source_Files, ColumnsAskedInAnyOrderBeforeAndAfterScanning) {
     Source_Location P;
     Column_Number Column;
   };
-  const std::vector<Case> Cases = {{5, 10}, {1, 2}, {5, 10}, {4, 9}, {8, 2}, {3, 1}, {8, 2}, {7, 1}};
+  const std::vector<Case> Cases = {{5, 10}, {1, 2}, {5, 10}, {4, 9},
+                                   {8, 2},  {3, 1}, {8, 2},  {7, 1}};
   for (bool Scanned : {false, true}) {
     Sinput::Initialize();
     Source_File_Index X = Load("order.adb", "ab\n\tcd\nef\n");
