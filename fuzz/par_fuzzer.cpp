@@ -10,7 +10,7 @@
 // An internal assertion failure, a Constraint_Error, a Program_Error, a
 // Par::Error_Resync that escapes the parser, or any other exception is a
 // crash (abort, which libFuzzer and the replay report); Unrecoverable_Error
-// (the error limit, too deep nesting given up) is an ordinary end. The
+// (the main file given up, as at the error limit) is an ordinary end. The
 // sanitizers report the rest.
 //
 // Files: the input is written to a private temporary directory, made at the
@@ -22,22 +22,27 @@
 // (par_fuzzer); under the default build the same code is linked with
 // replay_main.cpp into par_fuzz_replay, which runs given files and folders
 // through it. The bounded run of the test suite is fuzz/run_fuzzer.sh. To
-// fuzz longer by hand, from the checkout (a new corpus folder keeps what the
-// fuzzer finds; crashes are written as crash-* in the artifact folder):
+// fuzz longer by hand, from the checkout, for an hour (what the fuzzer adds
+// stays in build/fuzz-clang/corpus and is used again by the next run; a
+// crash stops it and is written to build/fuzz-clang/artifacts):
 //
 //   fuzz/run_fuzzer.sh . build/fuzz-clang 3600
 //
-// or, with the target already built, on four cores (the first folder gets
-// the new inputs, the others are read only; one command line):
+// or, with the target built that way, on four cores and going on after
+// crashes and timeouts (one command line; the first folder gets the new
+// inputs, the others are only read):
 //
 //   mkdir -p build/fuzz-work
 //   ASAN_OPTIONS=detect_leaks=0 build/fuzz-clang/fuzz/par_fuzzer build/fuzz-work
 //       fuzz/seeds ../shared/corpus/acats-dev/tests ../shared/corpus/acats-dev/support
+//       -fork=4 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1
 //       -max_total_time=3600 -timeout=10 -rss_limit_mb=2048 -detect_leaks=0
-//       -artifact_prefix=build/fuzz-work/ -jobs=4 -workers=4
+//       -artifact_prefix=build/fuzz-work/
 //
 // A crash file is replayed with `par_fuzzer FILE` (or `par_fuzz_replay FILE`
-// in the default build) and checked as a main file with `vedox -s FILE`.
+// in the default build), which names the switches of the failing check, and
+// minimised with `par_fuzzer -minimize_crash=1 -max_total_time=120 FILE`;
+// every one found becomes a seed in fuzz/seeds and a parser test.
 #include "driver/driver.h"
 #include "driver/features.h"
 #include "driver/front_end.h"
