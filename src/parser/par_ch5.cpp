@@ -695,7 +695,12 @@ Node_Id Parse_Case_Statement() {
       if (End_Handling::Check_End()) break;
     } else {
       Errout::Post_Message_Before_Current_Token("WHEN (case statement alternative) expected");
+      const Source_Location Before = Token_Location;
       Util::Discard_List(Parse_Sequence_Of_Statements(When_Ends));
+      // A token that ends the sequence at once (EXCEPTION, ELSE, ELSIF or OR
+      // on a line that starts left of the CASE) would come back here for
+      // ever: it closes the statement as a missing END does.
+      if (Token_Location == Before && End_Handling::Check_End()) break;
     }
   }
 

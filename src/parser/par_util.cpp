@@ -195,7 +195,9 @@ void Check_Simple_Expression(Node_Id E) {
 }
 
 void Check_Simple_Expression_In_Ada_83(Node_Id E) {
-  if (Last_Expression_Form != EF_NON_SIMPLE) return;
+  // An expression given up (")" after it) has had its message, and
+  // Error_Node has no place to take another.
+  if (Last_Expression_Form != EF_NON_SIMPLE || E == Error_Node) return;
   Features::Note_Feature(Features::NON_SIMPLE_EXPRESSIONS, Atree::Sloc(E));
   if (Options::Ada_83_Mode)
     Errout::Post_Message_On_Node("(Ada 83) this expression must be parenthesized!", E);

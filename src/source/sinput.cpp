@@ -26,6 +26,13 @@ Source_Location Cache_Low = 1;
 Source_Location Cache_High = 0;
 Source_File_Index Cache_Index = No_Source_File;
 
+// The last column computed, in entry Column_File: messages come along a line
+// in order, often many at one place, and a long line must not be walked from
+// its start for each.
+Source_File_Index Column_File = No_Source_File;
+Source_Location Column_Location = 0;
+int32_t Column_Value = 1;
+
 // Files read from disk, by the text of their full name: a file found again
 // under any request is the same entry and is not read again, while two files
 // of the same simple name in different directories are two entries.
@@ -99,6 +106,7 @@ void Release_Entries() {
   Cache_Low = 1;
   Cache_High = 0;
   Cache_Index = No_Source_File;
+  Column_File = No_Source_File;
   Loaded_Files.clear();
 }
 
@@ -205,12 +213,32 @@ Logical_Line_Number Get_Line_Number(Source_Location P) {
 
 Column_Number Get_Column_Number(Source_Location P) {
   if (P <= 0) return 1;
-  Source_Buffer Text = Source_Text(Get_Source_File_Index(P));
+  const Source_File_Index X = Get_Source_File_Index(P);
+  const Source_File_Record &R = Source_File[X];
+  Source_Buffer Text = Source_Text(X);
+  // The count starts at the recorded start of P's line (a line start at or
+  // before P's own), or at the last column computed when that lies between
+  // it and P; a line end met on the way starts it again. Columns beyond the
+  // largest stored column all give that column, so the count stops growing
+  // there.
+  Source_Location S = Source_File[R.Lines_Owner]
+                          .Lines_Table[Line_Of(R.Lines_Owner, P + R.Template_Location_Offset)] -
+                      R.Template_Location_Offset;
   int32_t C = 1;
-  // Columns beyond the largest stored column all give that column, so the
-  // walk stops there.
-  for (Source_Location S = Start_Of_Line(P); S < P && C < 32767; S++)
-    C = Text[S] == '\t' ? (C - 1) / 8 * 8 + 9 : C + 1;
+  if (X == Column_File && Column_Location >= S && Column_Location <= P) {
+    S = Column_Location;
+    C = Column_Value;
+  }
+  for (; S < P; S++) {
+    const char Ch = Text[S];
+    if (Ch == '\n' || Ch == '\r')
+      C = 1;
+    else if (C < 32767)
+      C = Ch == '\t' ? (C - 1) / 8 * 8 + 9 : C + 1;
+  }
+  Column_File = X;
+  Column_Location = P;
+  Column_Value = C;
   return Saturate_Column(C);
 }
 

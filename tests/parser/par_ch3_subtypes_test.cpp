@@ -291,6 +291,12 @@ TEST_F(Subtypes_And_Constraints, Non_Simple_Expressions_Under_Ada_83) {
                     [] { return static_cast<Node_Id>(Par::Ch3::Parse_Discrete_Choice_List()); });
   EXPECT_EQ(R.Messages, (Strings{"1:3: (Ada 83) this expression must be parenthesized"}));
 
+  // A choice given up at ")" is not checked again.
+  Errout::Initialize();
+  R = Parse("A = B) =>",
+            [] { return static_cast<Node_Id>(Par::Ch3::Parse_Discrete_Choice_List()); });
+  EXPECT_EQ(R.Messages, (Strings{"1:6: unexpected right parenthesis"}));
+
   Errout::Initialize();
   R = Parse("Float DIGITS A = B", Par::Ch3::Parse_Subtype_Indication);
   EXPECT_EQ(R.Messages, (Strings{"1:16: (Ada 83) this expression must be parenthesized"}));

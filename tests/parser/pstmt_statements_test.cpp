@@ -194,6 +194,15 @@ TEST_F(Statements, Case_Statements) {
        "[(CASE_STATEMENT Expression=(IDENTIFIER x) Alternatives=[(CASE_STATEMENT_ALTERNATIVE "
        "Statements=[(NULL_STATEMENT)] Discrete_Choices=[(OTHERS_CHOICE)])])]",
        {"1:10: \"when\" (case statement alternative) expected"}},
+      // An EXCEPTION on a line that starts left of the CASE ends the
+      // alternatives at once; the statement is closed as if its END were
+      // missing.
+      {"   case X is\n      when 1 =>\nnull; exception",
+       0,
+       "[(CASE_STATEMENT Expression=(IDENTIFIER x) Alternatives=[(CASE_STATEMENT_ALTERNATIVE "
+       "Statements=[(NULL_STATEMENT)] Discrete_Choices=[(INTEGER_LITERAL Intval=1)])])]",
+       {"3:6: \"when\" (case statement alternative) expected",
+        "3:6: missing \"end case;\" for \"case\" at line 1"}},
   });
 }
 

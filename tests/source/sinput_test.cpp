@@ -269,6 +269,27 @@ TEST_F(Source_Files, TabsMoveToTheNextTabStop) {
   }
 }
 
+TEST_F(Source_Files, ColumnsAskedInAnyOrderBeforeAndAfterScanning) {
+  // Locations: a0 b1 LF2 TAB3 c4 d5 LF6 e7 f8 LF9.
+  struct Case {
+    Source_Location P;
+    Column_Number Column;
+  };
+  const std::vector<Case> Cases = {{5, 10}, {1, 2}, {5, 10}, {4, 9},
+                                   {8, 2},  {3, 1}, {8, 2},  {7, 1}};
+  for (bool Scanned : {false, true}) {
+    Sinput::Initialize();
+    Source_File_Index X = Load("order.adb", "ab\n\tcd\nef\n");
+    if (Scanned) Scan_Lines(X);
+    for (const Case &C : Cases)
+      EXPECT_EQ(Get_Column_Number(C.P), C.Column) << C.P << (Scanned ? " scanned" : "");
+  }
+  // Another text at the same locations after a new start.
+  Sinput::Initialize();
+  Load("other.adb", "abcdefghij\n");
+  EXPECT_EQ(Get_Column_Number(9), 10);
+}
+
 TEST_F(Source_Files, ColumnsOfVeryLongLinesStopAtTheLargestColumn) {
   Source_File_Index X =
       Load("long.adb", std::string(40000, 'a') + "X\n" + std::string(5000, '\t') + "Y\n");

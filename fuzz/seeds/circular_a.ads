@@ -1,0 +1,2 @@
+with M;
+package A is end A;

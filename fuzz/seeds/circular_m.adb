@@ -1,0 +1,1 @@
+package body M is end M;

@@ -1,0 +1,2 @@
+with A;
+package M is end M;

@@ -1,0 +1,1 @@
+package Greeting is end Greeting;

@@ -1,0 +1,2 @@
+with Greeting;
+procedure M is begin null; end M;

@@ -1,0 +1,1 @@
+procedure Hello is begin null; end Hello;

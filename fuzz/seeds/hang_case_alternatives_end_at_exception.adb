@@ -1,0 +1,6 @@
+procedure P is
+begin
+   case X is
+      when 1 =>
+null; exception
+end P;

@@ -1,0 +1,5 @@
+package P is
+   X : Integer;
+null;
+   Y : Integer;
+end P;

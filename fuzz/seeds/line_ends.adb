@@ -1,0 +1,3 @@
+procedure Line_Ends is
+beginnull;
+null;end;

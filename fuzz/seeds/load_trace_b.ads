@@ -1,0 +1,2 @@
+with A;
+package B is end B;

@@ -1,0 +1,3 @@
+with A;
+with B;
+procedure M is begin null; end M;

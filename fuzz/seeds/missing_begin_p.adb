@@ -1,0 +1,3 @@
+procedure P is
+   X : Integer;
+end P;

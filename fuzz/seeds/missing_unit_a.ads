@@ -1,0 +1,2 @@
+with B;
+package A is end A;

@@ -1,0 +1,2 @@
+with A;
+procedure M is begin null; end M;

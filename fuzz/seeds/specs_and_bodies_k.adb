@@ -1,0 +1,1 @@
+package body K is end K;

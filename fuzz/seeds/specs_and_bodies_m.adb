@@ -1,0 +1,2 @@
+with P;
+procedure M is begin P; end M;

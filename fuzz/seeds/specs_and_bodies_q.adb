@@ -1,0 +1,1 @@
+procedure Q is begin null; end Q;

@@ -1,0 +1,1 @@
+package Q is end Q;

@@ -1,0 +1,9 @@
+procedure P is
+begin
+   declare
+      Y : Integer;
+      Y := 1;
+   begin
+      null;
+   end;
+end P;

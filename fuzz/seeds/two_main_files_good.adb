@@ -1,0 +1,4 @@
+procedure Good is
+begin
+   null;
+end Good;

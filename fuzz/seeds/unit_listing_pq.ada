@@ -1,0 +1,4 @@
+package P is
+end P;
+package body P is
+end P;

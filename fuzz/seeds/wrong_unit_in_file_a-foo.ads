@@ -1,0 +1,1 @@
+package Ada.Bar is end Ada.Bar;

@@ -1,0 +1,1 @@
+package B is end B;

@@ -1,0 +1,2 @@
+with Ada.Foo;
+procedure P is begin null; end P;
