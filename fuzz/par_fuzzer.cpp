@@ -13,10 +13,11 @@
 // (the main file given up, as at the error limit) is an ordinary end. The
 // sanitizers report the rest.
 //
-// Files: the input is written to a private temporary directory, made at the
-// first call and removed at exit, and loaded from there as the main file.
-// That directory is the only one searched (the search lists are cut down to
-// it), so no input reaches any other file.
+// Files: each input is written to a private temporary directory, made for it
+// and removed after it (libFuzzer may end a run without the exit handlers),
+// and loaded from there as the main file. That directory is the only one
+// searched (the search lists are cut down to it), so no input reaches any
+// other file.
 //
 // Built with clang and -DVEDO_FUZZ=ON this is a libFuzzer target
 // (par_fuzzer); under the default build the same code is linked with
@@ -95,11 +96,6 @@ const int32_t Default_Maximum_Line_Length = Scn::Maximum_Line_Length;
 std::string Work_Directory;
 std::string Input_File;
 
-void Remove_Work_Directory() {
-  std::error_code Ignored;
-  std::filesystem::remove_all(Work_Directory, Ignored);
-}
-
 // The switches of the check being made, for the crash report.
 std::string Current_Switches;
 
@@ -109,16 +105,21 @@ std::string Current_Switches;
   std::abort();
 }
 
-void Make_Work_Directory() {
+// Writes the input to a new temporary directory.
+void Write_Input(const uint8_t *Data, size_t Size) {
   const char *Tmp = std::getenv("TMPDIR");
   std::string Template = std::string(Tmp && *Tmp ? Tmp : "/tmp") + "/vedo_fuzz_XXXXXX";
-  if (mkdtemp(Template.data()) == nullptr) {
-    std::perror("par_fuzzer: cannot make a temporary directory");
-    std::exit(2);
-  }
+  if (mkdtemp(Template.data()) == nullptr) Crash("cannot make a temporary directory");
   Work_Directory = Template;
   Input_File = Work_Directory + "/fuzz_input.adb";
-  std::atexit(Remove_Work_Directory);
+  std::ofstream File(Input_File, std::ios::binary | std::ios::trunc);
+  File.write(reinterpret_cast<const char *>(Data), static_cast<std::streamsize>(Size));
+  if (!File.flush()) Crash("cannot write " + Input_File);
+}
+
+void Remove_Input() {
+  std::error_code Ignored;
+  std::filesystem::remove_all(Work_Directory, Ignored);
 }
 
 // The command line of the run being made: program name, switches, the input
@@ -221,18 +222,15 @@ bool Start_Checker() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
-  if (Work_Directory.empty()) {
-    Make_Work_Directory();
-    if (!Start_Checker()) Crash("cannot start the checking thread");
-  }
+  static const bool Started = Start_Checker();
+  if (!Started) Crash("cannot start the checking thread");
+  Write_Input(Data, Size);
   {
-    std::ofstream File(Input_File, std::ios::binary | std::ios::trunc);
-    File.write(reinterpret_cast<const char *>(Data), static_cast<std::streamsize>(Size));
-    if (!File.flush()) Crash("cannot write " + Input_File);
+    std::unique_lock<std::mutex> Guard(Lock);
+    Pending = true;
+    Changed.notify_all();
+    Changed.wait(Guard, [] { return !Pending; });
   }
-  std::unique_lock<std::mutex> Guard(Lock);
-  Pending = true;
-  Changed.notify_all();
-  Changed.wait(Guard, [] { return !Pending; });
+  Remove_Input();
   return 0;
 }
