@@ -248,13 +248,7 @@ TEST_F(Load_Unit_Test, New_Unit_Is_Parsed_Once) {
   Source_File_Index M = Start_Main("m%b", "m.adb", "with A;\nprocedure M is begin null; end;\n");
   std::ofstream("a.ads") << "package A is end A;\n";
   Node_Id With_A = With_Clause_At(At(M, 1, 6));
-  Unit_Number A = No_Unit;
-  try {
-    A = Lib::Load_Unit(Name("a%s"), true, With_A, No_Unit);
-  } catch (const Types::Assert_Failure &Failure) {
-    if (Failure.Message.find(" not built yet") == std::string::npos) throw;
-    GTEST_SKIP() << Failure.Message;
-  }
+  Unit_Number A = Lib::Load_Unit(Name("a%s"), true, With_A, No_Unit);
   ASSERT_EQ(A, 1);
   EXPECT_EQ(Errout_Test::Text_Of(Lib::Unit_Name(A)), "a%s");
   EXPECT_EQ(Lib::Expected_Unit(A), Lib::Unit_Name(A));

@@ -55,7 +55,6 @@ TEST_F(Generics, Declarations_And_Renamings) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text, [] { return Par::Ch12::Parse_Generic(); });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, Strings{});
     EXPECT_EQ(R.Scope_Last, 0);
@@ -70,7 +69,6 @@ TEST_F(Generics, Formal_Objects_With_Several_Names) {
                     "   A, B, C : in Integer := 0;\n"
                     "procedure G;",
                     [] { return Par::Ch12::Parse_Generic(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   List_Id Formals = Sinfo::Generic_Formal_Declarations(R.Result);
   ASSERT_EQ(Nlists::List_Length(Formals), 3);
@@ -99,7 +97,6 @@ TEST_F(Generics, Formal_Subtype_Is_Skipped) {
                     "   type T is private;\n"
                     "package G is end G;",
                     [] { return Par::Ch12::Parse_Generic(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages,
             Strings{"2:4: subtype declaration not allowed as generic parameter declaration"});
   EXPECT_EQ(Parser_Test::Image(Sinfo::Generic_Formal_Declarations(R.Result)),
@@ -148,7 +145,6 @@ TEST_F(Generics, Formal_Type_Definitions) {
     Errout::Initialize();
     Snippet R = Parse("type T is " + C.Definition + ";\nX",
                       [] { return Par::Ch12::Parse_Formal_Type_Declaration(); });
-    SKIP_IF_NOT_BUILT(R);
     ASSERT_EQ(Atree::Kind(R.Result), N_FORMAL_TYPE_DECLARATION);
     EXPECT_EQ(Parser_Test::Image(Sinfo::Formal_Type_Definition(R.Result)), C.Tree);
     EXPECT_EQ(R.Messages, C.Messages);
@@ -161,7 +157,6 @@ TEST_F(Generics, Formal_Types_Under_Ada_83) {
   Options::Ada_95_Mode = false;
   Snippet R =
       Parse("type T is tagged private;", [] { return Par::Ch12::Parse_Formal_Type_Declaration(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(Parser_Test::Image(Sinfo::Formal_Type_Definition(R.Result)),
             "(FORMAL_PRIVATE_TYPE_DEFINITION +Tagged_Present)");
   EXPECT_EQ(R.Messages, Strings{"1:11: (Ada 83) keyword \"tagged\" cannot be used"});
@@ -205,7 +200,6 @@ TEST_F(Generics, Formal_Subprograms_And_Packages) {
     Errout::Initialize();
     Node_Id (*Routine)() = C.Routine;
     Snippet R = Parse(C.Text, [Routine] { return After_With(Routine); });
-    SKIP_IF_NOT_BUILT(R);
     // Placed at the WITH.
     EXPECT_EQ(Parser_Test::Position(Atree::Sloc(R.Result)),
               Atree::Kind(R.Result) == N_FORMAL_PACKAGE_DECLARATION ? "1:6" : "1:1");
@@ -257,7 +251,6 @@ TEST_F(Generics, Generic_Actual_Part) {
       Par::Util::Pop_Scope_Entry();
       return Actuals;
     });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Actuals);
     EXPECT_EQ(R.Messages, C.Messages);
   }

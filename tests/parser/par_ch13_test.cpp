@@ -62,7 +62,6 @@ TEST_F(Representation_Clauses, Forms_Of_Clause) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text + "\nX", [] { return Par::Ch13::Parse_Representation_Clause(); });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, C.Messages);
     EXPECT_EQ(R.Token_Position, C.Next);
@@ -75,7 +74,6 @@ TEST_F(Representation_Clauses, Record_Representation_Clause) {
                     "   pragma Foo;\n"
                     "end record;\n",
                     [] { return Par::Ch13::Parse_Representation_Clause(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(),
             "(RECORD_REPRESENTATION_CLAUSE Identifier=(IDENTIFIER r) Mod_Clause=(MOD_CLAUSE "
             "Expression=(INTEGER_LITERAL Intval=4)) Component_Clauses=[(COMPONENT_CLAUSE "
@@ -98,7 +96,6 @@ TEST_F(Representation_Clauses, Error_Inside_A_Record_Clause_Leaves_The_Scope_Sta
                     "   A. 1 at 0 range 0 .. 7;\n"
                     "end record;\n",
                     [] { return Par::Ch13::Parse_Representation_Clause(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "<error>");
   EXPECT_EQ(R.Messages, Strings{"2:6: selector expected"});
   EXPECT_EQ(R.Scope_Last, 0);
@@ -111,7 +108,6 @@ TEST_F(Representation_Clauses, Component_Name_Must_Be_Direct_Name_Or_Attribute) 
                     "   A.B at 0 range 0 .. 7;\n"
                     "end record;\n",
                     [] { return Par::Ch13::Parse_Representation_Clause(); });
-  SKIP_IF_NOT_BUILT(R);
   // The message is on the selected component, which stands at its dot.
   EXPECT_EQ(R.Messages, Strings{"2:5: component name must be direct name or attribute"});
   Node_Id Component = Nlists::First(Sinfo::Component_Clauses(R.Result));
@@ -142,7 +138,6 @@ TEST_F(Representation_Clauses, Code_Statement) {
       Node_Id Mark = Par::Ch4::Parse_Name();
       return Par::Ch13::Parse_Code_Statement(Mark);
     });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, C.Messages);
     EXPECT_EQ(R.Resync, C.Resync);
@@ -152,7 +147,6 @@ TEST_F(Representation_Clauses, Code_Statement) {
 TEST_F(Representation_Clauses, Pragma_Import_With_Five_Arguments_Is_Dropped) {
   Snippet R =
       Parse("pragma Import (C, X, \"x\", \"y\", Z);", [] { return Par::Ch2::Parse_Pragma(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "<error>");
   EXPECT_EQ(R.Messages, Strings{"1:1: wrong number of arguments for pragma \"Import\""});
   EXPECT_EQ(R.Token, TOK_EOF);

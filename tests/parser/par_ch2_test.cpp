@@ -91,7 +91,6 @@ TEST_F(Identifiers_And_Pragmas, Pragma_Lists) {
 
 TEST_F(Identifiers_And_Pragmas, Pragma_With_Arguments) {
   Snippet R = Parse("pragma Foo (X => 1, 2);", [] { return Par::Ch2::Parse_Pragma(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   List_Id Args = Sinfo::Pragma_Argument_Associations(R.Result);
   ASSERT_EQ(Nlists::List_Length(Args), 2);
@@ -105,7 +104,6 @@ TEST_F(Identifiers_And_Pragmas, Pragma_Import_Of_The_Pending_Subprogram) {
   Par::Pending_Spec_Active = true;
   Par::Pending_Spec_Name = Defining_Identifier("p");
   Snippet R = Run([] { return Par::Ch2::Parse_Pragma(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_FALSE(Par::Pending_Spec_Active);
 
   Start("pragma Import (C, Q);");

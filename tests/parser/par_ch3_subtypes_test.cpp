@@ -155,14 +155,12 @@ TEST_F(Subtypes_And_Constraints, Subtype_Marks) {
 
 TEST_F(Subtypes_And_Constraints, Anonymous_Array_And_Record_Definitions) {
   Snippet R = Parse("ARRAY (1 .. 2) OF T;", Par::Ch3::Parse_Subtype_Mark);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:1: anonymous array definition not allowed here"}));
   EXPECT_EQ(R.Tree(), "<empty>");
   EXPECT_EQ(R.Token, TOK_SEMICOLON);
 
   Errout::Initialize();
   R = Parse("RECORD\n   X : T;\nEND RECORD;", Par::Ch3::Parse_Subtype_Indication);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:1: anonymous record definitions are not permitted"}));
   EXPECT_EQ(R.Tree(), "<error>");
   EXPECT_EQ(R.Token, TOK_SEMICOLON);

@@ -120,7 +120,6 @@ TEST_F(Tasking, Forms_Of_Select_Statement) {
     Errout::Initialize();
     Features::Feature_List.Set_Last(0);
     Snippet R = Parse(C.Text, [] { return Par::Ch9::Parse_Select_Statement(); });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, Strings{});
     EXPECT_EQ(Features_Noted(), C.Features);
@@ -137,7 +136,6 @@ TEST_F(Tasking, Asynchronous_Select_Under_Ada_83) {
                     "   Work;\n"
                     "end select;",
                     [] { return Par::Ch9::Parse_Select_Statement(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(Atree::Kind(R.Result), N_ASYNCHRONOUS_SELECT);
   EXPECT_EQ(R.Messages, Strings{"3:6: (Ada 83) asynchronous select not allowed"});
 }
@@ -191,7 +189,6 @@ TEST_F(Tasking, Misformed_Select_Statements) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text, [] { return Par::Ch9::Parse_Select_Statement(); });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     ASSERT_FALSE(R.Messages.empty());
     EXPECT_EQ(R.Messages[0], C.First_Message);
@@ -209,7 +206,6 @@ TEST_F(Tasking, Else_Part_Ends_The_Alternatives) {
                     "   accept B;\n"
                     "end select;",
                     [] { return Par::Ch9::Parse_Select_Statement(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_THAT(R.Messages, ::testing::Contains("5:1: select alternative cannot follow else part"));
   EXPECT_EQ(R.Scope_Last, 0);
 }
@@ -221,7 +217,6 @@ TEST_F(Tasking, Failed_Entry_Call_Closes_The_Select_Statement) {
                     "   T. 1;\n"
                     "or\n",
                     [] { return Par::Ch9::Parse_Select_Statement(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "<error>");
   EXPECT_EQ(R.Messages, Strings{"2:6: selector expected"});
   EXPECT_EQ(R.Scope_Last, 0);
@@ -254,7 +249,6 @@ TEST_F(Tasking, Entry_Declarations) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text, [] { return Par::Ch9::Parse_Entry_Declaration(); });
-    SKIP_IF_NOT_BUILT(R);
     ASSERT_EQ(Atree::Kind(R.Result), N_ENTRY_DECLARATION);
     EXPECT_EQ(Parser_Test::Image(Sinfo::Defining_Identifier(R.Result)), "(DEFINING_IDENTIFIER e)");
     EXPECT_EQ(Parser_Test::Image(Sinfo::Discrete_Subtype_Definition(R.Result)), C.Family);
@@ -284,7 +278,6 @@ TEST_F(Tasking, Accept_Statements) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text, [] { return Par::Ch9::Parse_Accept_Statement(); });
-    SKIP_IF_NOT_BUILT(R);
     ASSERT_EQ(Atree::Kind(R.Result), N_ACCEPT_STATEMENT);
     EXPECT_EQ(Parser_Test::Image(Sinfo::Entry_Direct_Name(R.Result)), "(IDENTIFIER e)");
     EXPECT_EQ(Parser_Test::Image(Sinfo::Entry_Index(R.Result)), C.Index);
@@ -301,7 +294,6 @@ TEST_F(Tasking, Accept_Statements) {
 // it gives up, so that the scope stack is as before it.
 TEST_F(Tasking, Accept_Without_Entry_Name) {
   Snippet R = Parse("accept;\nX", [] { return Par::Ch9::Parse_Accept_Statement(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "<error>");
   EXPECT_EQ(R.Scope_Last, 0);
   EXPECT_EQ(R.Token_Position, "2:1");
@@ -319,7 +311,6 @@ TEST_F(Tasking, Exception_Handler_In_Accept) {
                       "   when others => null;\n"
                       "end E;",
                       [] { return Par::Ch9::Parse_Accept_Statement(); });
-    SKIP_IF_NOT_BUILT(R);
     // The handler is kept in either mode.
     EXPECT_EQ(
         Nlists::List_Length(Sinfo::Exception_Handlers(Sinfo::Handled_Statement_Sequence(R.Result))),
@@ -368,7 +359,6 @@ TEST_F(Tasking, Delay_Requeue_And_Abort_Statements) {
         return Par::Ch9::Parse_Abort_Statement();
       }
     });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, C.Messages);
     EXPECT_EQ(R.Token, TOK_EOF);
@@ -407,7 +397,6 @@ TEST_F(Tasking, Entry_Bodies) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text, [] { return Par::Ch9::Parse_Entry_Body(); });
-    SKIP_IF_NOT_BUILT(R);
     ASSERT_EQ(Atree::Kind(R.Result), N_ENTRY_BODY);
     EXPECT_EQ(Parser_Test::Image(Sinfo::Entry_Body_Formal_Part(R.Result)), C.Formal_Part);
     EXPECT_EQ(R.Messages, C.Messages);
@@ -466,7 +455,6 @@ TEST_F(Tasking, Task_Units) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text, Task_Unit);
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, C.Messages);
     EXPECT_EQ(R.Scope_Last, 0);
@@ -521,7 +509,6 @@ TEST_F(Tasking, Protected_Units) {
     Errout::Initialize();
     Features::Feature_List.Set_Last(0);
     Snippet R = Parse(C.Text, Protected_Unit);
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, C.Messages);
     EXPECT_EQ(Features_Noted(), Strings{"PROTECTED_UNITS_AND_OPERATIONS 1:1"});
@@ -536,7 +523,6 @@ TEST_F(Tasking, Failed_Unit_Name_Leaves_The_Scope_Stack_As_Before) {
   for (auto Routine : {Task_Unit, Protected_Unit}) {
     Errout::Initialize();
     Snippet R = Parse("task 1 is end;", Routine);
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_TRUE(R.Resync);
     EXPECT_EQ(R.Scope_Last, 0);
   }

@@ -192,7 +192,6 @@ TEST_F(End_Handling, End_Naming_An_Enclosing_Construct) {
                       EXPECT_TRUE(Check_End());
                       return Check_End();
                     });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_TRUE(R.Result);
   EXPECT_EQ(R.Messages, (Strings{"5:1: missing \"end;\" for \"begin\" at line 3"}));
   EXPECT_EQ(R.Scope_Last, 0);
@@ -208,7 +207,6 @@ TEST_F(End_Handling, Word_Starting_The_Next_Line_Is_Not_The_End_Name) {
                       Scan_To_Line(3);
                       return Check_End();
                     });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_TRUE(R.Result);
   EXPECT_EQ(R.Messages, (Strings{"3:9: missing \";\""}));
   EXPECT_EQ(R.Token_Position, "4:1");

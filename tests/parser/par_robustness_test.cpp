@@ -219,10 +219,6 @@ protected:
       for (const Variant &V : Variants_Of(S, Seed++, Truncations, Mutations)) {
         std::string Failure = Parse_One(V.Text, Mode++ % 4);
         if (Failure.empty()) continue;
-        if (Failure.find(" not built yet") != std::string::npos) {
-          Not_Built = Failure;
-          return {};
-        }
         Failures.push_back(S.Origin + " (" + V.What + "): " + Failure);
       }
     }
@@ -279,15 +275,12 @@ protected:
       S += "\n  " + Failures[J];
     return S;
   }
-
-  std::string Not_Built;
 };
 
 TEST_F(Parser_Robustness, Project_Fixtures) {
   std::vector<Source> Sources = Fixture_Sources();
   ASSERT_FALSE(Sources.empty());
   Parser_Test::Strings Failures = Run_All(Sources, 8, 24);
-  if (!Not_Built.empty()) GTEST_SKIP() << Not_Built;
   EXPECT_TRUE(Failures.empty()) << Summary(Failures);
 }
 
@@ -297,7 +290,6 @@ TEST_F(Parser_Robustness, Corpus_Sample) {
   std::vector<Source> Sources = Corpus_Sources(*Folder);
   ASSERT_FALSE(Sources.empty());
   Parser_Test::Strings Failures = Run_All(Sources, 3, 6);
-  if (!Not_Built.empty()) GTEST_SKIP() << Not_Built;
   EXPECT_TRUE(Failures.empty()) << Summary(Failures);
 }
 

@@ -42,7 +42,6 @@ TEST_F(Parser_Entry, Configuration_Pragma_File) {
 TEST_F(Parser_Entry, Configuration_Pragmas_Are_Collected) {
   Snippet R =
       Parse("pragma Reviewable;\npragma Normalize_Scalars;\n", [] { return Par::Par(true); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "[(PRAGMA reviewable), (PRAGMA normalize_scalars)]");
   EXPECT_EQ(R.Messages, Strings{});
 }
@@ -79,7 +78,6 @@ TEST_F(Parser_Entry, Normal_Mode_Parses_A_Compilation_Unit) {
   // ends.
   EXPECT_TRUE(Options::Ada_83_Mode);
   EXPECT_FALSE(Options::Ada_95_Mode);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(R.Scope_Last, 0);
 }

@@ -7,7 +7,6 @@
 //     Parser_Test::Snippet R = Parse("X := 1\nY := 2;", [] {
 //       return Par::Ch5::Parse_Sequence_Of_Statements(Par::Statement_Required);
 //     });
-//     SKIP_IF_NOT_BUILT(R);                        // see below
 //     EXPECT_EQ(R.Messages, (Strings{"1:7: missing \";\""}));
 //     EXPECT_EQ(R.Tree(), "[(ASSIGNMENT_STATEMENT ...), ...]");
 //     EXPECT_EQ(R.Token, Tokens::TOK_EOF);
@@ -34,10 +33,8 @@
 //     open construct (the END checks, the statement sequences).
 //  4. Calls Routine, which returns what the tested routine returned: a node,
 //     a list, or a Boolean (as 0 or 1), or void (then Result is 0).
-//     Par::Error_Resync out of it is caught and noted. An internal assertion
-//     failure from a parse routine that is not built yet is caught and
-//     noted in Not_Built (SKIP_IF_NOT_BUILT then skips the test, naming the
-//     routine); any other exception fails the test.
+//     Par::Error_Resync out of it is caught and noted; any other exception
+//     fails the test.
 //  5. Reports the messages posted (as "line:column: text", "warning: " before
 //     a warning's text, in sorted order), the current token afterwards and
 //     its position, and the top of the scope stack.
@@ -90,8 +87,6 @@ struct Snippet {
   int32_t Result = 0;
   // The routine threw Par::Error_Resync.
   bool Resync = false;
-  // The parse routine that was reached and is not built yet; empty when none.
-  std::string Not_Built;
   Strings Messages;
   // The current token after the routine, and where it stands.
   Tokens::Token_Kind Token = Tokens::NO_TOKEN;
@@ -101,11 +96,6 @@ struct Snippet {
 
   std::string Tree() const { return Image(Result); }
 };
-
-#define SKIP_IF_NOT_BUILT(R)                                                                       \
-  do {                                                                                             \
-    if (!(R).Not_Built.empty()) GTEST_SKIP() << (R).Not_Built;                                     \
-  } while (0)
 
 class Harness : public Errout_Test::Diagnostics {
 protected:
@@ -159,9 +149,6 @@ public:
         S.Result = static_cast<int32_t>(Routine());
     } catch (const Par::Error_Resync &) {
       S.Resync = true;
-    } catch (const Types::Assert_Failure &Failure) {
-      if (Failure.Message.find(" not built yet") == std::string::npos) throw;
-      S.Not_Built = Failure.Message.substr(Failure.Message.find(": ") + 2);
     }
     Finish(S);
     return S;

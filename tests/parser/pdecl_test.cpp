@@ -37,7 +37,6 @@ template <typename F> void Check_Cases(const std::vector<Case> &Cases, F Routine
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parser_Test::Harness::Parse(C.Text, Routine);
-    if (!R.Not_Built.empty()) GTEST_SKIP() << R.Not_Built;
     EXPECT_FALSE(R.Resync);
     EXPECT_EQ(R.Messages, C.Messages);
     EXPECT_EQ(R.Tree(), C.Tree);
@@ -147,7 +146,6 @@ TEST_F(Declarations, Type_Declarations) {
 TEST_F(Declarations, Type_Definition_Missing) {
   // An identifier at the indentation of TYPE begins the next declaration.
   Snippet R = Parse("type T is\nX : Integer;", Par::Ch3::Parse_Type_Declaration);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:10: type definition expected"}));
   EXPECT_EQ(R.Tree(), "(FULL_TYPE_DECLARATION Defining_Identifier=(DEFINING_IDENTIFIER t) "
                       "Type_Definition=<error>)");
@@ -163,7 +161,6 @@ TEST_F(Declarations, Type_Definition_Missing) {
 
 TEST_F(Declarations, Private_Extension_Is_Located_At_Type) {
   Snippet R = Parse("type T is new P with private;", Par::Ch3::Parse_Type_Declaration);
-  SKIP_IF_NOT_BUILT(R);
   ASSERT_EQ(Atree::Kind(R.Result), N_PRIVATE_EXTENSION_DECLARATION);
   EXPECT_EQ(Parser_Test::Position(Atree::Sloc(R.Result)), "1:1");
   EXPECT_EQ(Atree::Parent(Sinfo::Subtype_Indication(R.Result)), R.Result);
@@ -208,7 +205,6 @@ TEST_F(Declarations, Discriminant_Groups) {
   // text after the colon.
   Snippet R =
       Parse("(D1, D2 : Integer := F; E : access T)", Par::Ch3::Parse_Known_Discriminant_Part_Opt);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(R.Tree(), "[(DISCRIMINANT_SPECIFICATION Defining_Identifier=(DEFINING_IDENTIFIER d1) "
                       "Discriminant_Type=(IDENTIFIER integer) Expression=(IDENTIFIER f) "
@@ -303,7 +299,6 @@ TEST_F(Declarations, Scalar_Type_Definitions) {
 TEST_F(Declarations, Decimal_Definition_Locations) {
   // At DIGITS when DIGITS came first, else at DELTA.
   Snippet R = Parse("  digits 6 delta Small", Par::Ch3::Parse_Floating_Point_Definition);
-  SKIP_IF_NOT_BUILT(R);
   ASSERT_EQ(Atree::Kind(R.Result), N_DECIMAL_FIXED_POINT_DEFINITION);
   EXPECT_EQ(Parser_Test::Position(Atree::Sloc(R.Result)), "1:3");
   R = Parse("  delta Small digits 6", Par::Ch3::Parse_Fixed_Point_Definition);
@@ -471,7 +466,6 @@ TEST_F(Declarations, Component_List_Ends_At_An_Outdented_Line) {
   // END RECORD is missing: the list ends at the line that is not indented
   // past RECORD, and the END handling reports the missing END there.
   Snippet R = Parse("type R is record\n   A : T;\nprocedure P;", Par::Ch3::Parse_Type_Declaration);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"3:1: missing \"end record;\" for \"record\" at line 1"}));
   EXPECT_EQ(R.Tree(), "(FULL_TYPE_DECLARATION Defining_Identifier=(DEFINING_IDENTIFIER r) "
                       "Type_Definition=(RECORD_DEFINITION Component_List=(COMPONENT_LIST "
@@ -624,7 +618,6 @@ TEST_F(Declarations, Identifier_Declarations) {
 
 TEST_F(Declarations, Identifier_List_Declarations_Have_Their_Own_Subtrees) {
   Snippet R = Parse("X, Y : T := 1;", Declarative_Part);
-  SKIP_IF_NOT_BUILT(R);
   Node_Id X = Nlists::First(R.Result);
   Node_Id Y = Nlists::Next(X);
   ASSERT_NE(Y, Empty);
@@ -637,7 +630,6 @@ TEST_F(Declarations, Identifier_List_Declarations_Have_Their_Own_Subtrees) {
 
 TEST_F(Declarations, Renaming_With_A_Constraint) {
   Snippet R = Parse("X : T (1 .. 2) renames Y;\nZ : T;", Declarative_Part);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:7: constraint not allowed in object renaming declaration"}));
   // The declaration is dropped; the part goes on after its ";".
   EXPECT_EQ(R.Tree(), "[(OBJECT_DECLARATION Defining_Identifier=(DEFINING_IDENTIFIER z) "
@@ -694,7 +686,6 @@ TEST_F(Declarations, Items_That_End_Or_Do_Not_Belong_In_A_Declarative_Part) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text, Declarative_Part);
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Messages, C.Messages);
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Token, C.Token);
@@ -703,7 +694,6 @@ TEST_F(Declarations, Items_That_End_Or_Do_Not_Belong_In_A_Declarative_Part) {
 
 TEST_F(Declarations, Private_Ends_A_Package_Specification_Part) {
   Snippet R = Parse("X : T;\nprivate", Par::Ch3::Parse_Basic_Declarative_Items);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(R.Token, TOK_PRIVATE);
 }
@@ -716,7 +706,6 @@ TEST_F(Declarations, Protected_Under_Ada_83) {
     int32_t Message = Par::No_Message;
     return Par::Ch3::Parse_Identifier_Declarations(Nlists::New_List(), Message, false);
   });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Result, 0);
   EXPECT_EQ(R.Messages, (Strings{"1:1: (Ada 83) keyword \"protected\" cannot be used"}));
   EXPECT_EQ(R.Token, TOK_PROTECTED);
@@ -727,7 +716,6 @@ TEST_F(Declarations, Protected_Under_Ada_83) {
 TEST_F(Declarations, Aliased_Under_Ada_83) {
   Ada_83();
   Snippet R = Parse("C : aliased Integer;", Declarative_Part);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:5: (Ada 83) keyword \"aliased\" cannot be used"}));
   EXPECT_EQ(R.Tree(), "[(OBJECT_DECLARATION Defining_Identifier=(DEFINING_IDENTIFIER c) "
                       "Object_Definition=(IDENTIFIER integer) +Aliased_Present)]");
@@ -791,7 +779,6 @@ TEST_F(Declarations, Formal_Parts) {
 
 TEST_F(Declarations, Formal_Part_Specifications_Have_Their_Own_Subtrees) {
   Snippet R = Parse("(A, B : Integer := F)", Parameter_Profile);
-  SKIP_IF_NOT_BUILT(R);
   Node_Id A = Nlists::First(R.Result);
   Node_Id B = Nlists::Next(A);
   ASSERT_NE(B, Empty);
@@ -806,7 +793,6 @@ TEST_F(Declarations, Formal_Part_Specifications_Have_Their_Own_Subtrees) {
 TEST_F(Declarations, Formal_Part_Ending_Early) {
   // A ";" before RETURN or IS was meant as ")".
   Snippet R = Parse("(X : Integer; return Integer", Parameter_Profile);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:13: expected \")\" in place of \";\""}));
   EXPECT_EQ(R.Tree(), "[(PARAMETER_SPECIFICATION Defining_Identifier=(DEFINING_IDENTIFIER x) "
                       "Parameter_Type=(IDENTIFIER integer))]");
@@ -830,7 +816,6 @@ TEST_F(Declarations, Formal_Part_Ending_Early) {
 TEST_F(Declarations, Access_Parameter_Under_Ada_83) {
   Ada_83();
   Snippet R = Parse("(X : access T)", Parameter_Profile);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:6: (Ada 83) access parameters not allowed"}));
   EXPECT_EQ(R.Tree(), "[(PARAMETER_SPECIFICATION Defining_Identifier=(DEFINING_IDENTIFIER x) "
                       "Parameter_Type=(ACCESS_DEFINITION Subtype_Mark=(IDENTIFIER t)))]");
@@ -850,7 +835,6 @@ TEST_F(Declarations, Return_Statements) {
   // A keyword that cannot begin an expression: no expression.
   Errout::Initialize();
   Snippet R = Parse("return\nend;", Par::Ch6::Parse_Return_Statement);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:7: missing \";\""}));
   EXPECT_EQ(R.Tree(), "(RETURN_STATEMENT)");
   EXPECT_EQ(R.Token, TOK_END);
@@ -870,7 +854,6 @@ TEST_F(Declarations, Statement_In_A_Declarative_Part) {
   // The first statement is reported and joins the declarations; the second
   // ends the part (the body then reports the missing BEGIN).
   Snippet R = Parse("X : T;\nX := 1;\nY := 2;\nZ : T;", Declarative_Part);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"2:1: statement not allowed in declarative part"}));
   ASSERT_EQ(Kinds(R.Result),
             (std::vector<Node_Kind>{N_OBJECT_DECLARATION, N_ASSIGNMENT_STATEMENT}));
@@ -885,7 +868,6 @@ TEST_F(Declarations, Statement_In_A_Declarative_Part) {
 TEST_F(Declarations, Statements_In_A_Package_Specification) {
   // Every statement joins the declarations, with one message.
   Snippet R = Parse("X := 1;\nY := 2;\nZ : T;\nprivate", Par::Ch3::Parse_Basic_Declarative_Items);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:1: statement not allowed in package spec"}));
   EXPECT_EQ(Kinds(R.Result), (std::vector<Node_Kind>{N_ASSIGNMENT_STATEMENT, N_ASSIGNMENT_STATEMENT,
                                                      N_OBJECT_DECLARATION}));
@@ -896,7 +878,6 @@ TEST_F(Declarations, Bodies_In_A_Package_Specification) {
   Snippet R = Parse("procedure P is begin null; end P;\nX : T;\n"
                     "procedure Q is separate;",
                     Par::Ch3::Parse_Basic_Declarative_Items);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:1: proper body not allowed in package spec",
                                  "3:1: body stub not allowed in package spec"}));
   EXPECT_EQ(Kinds(R.Result), (std::vector<Node_Kind>{N_SUBPROGRAM_BODY, N_OBJECT_DECLARATION,
@@ -919,7 +900,6 @@ TEST_F(Declarations, Subprogram_Declaration_Meant_As_Body) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse(C.Text, Declarative_Part);
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Messages, C.Messages);
     ASSERT_EQ(Kinds(R.Result), std::vector<Node_Kind>{N_SUBPROGRAM_BODY});
     Node_Id Body = Nlists::First(R.Result);
@@ -933,7 +913,6 @@ TEST_F(Declarations, Subprogram_Declaration_Meant_As_Body) {
   // BEGIN left of PROCEDURE ends the enclosing declarative part instead.
   Errout::Initialize();
   Snippet R = Parse("   procedure P;\n   X : Integer;\nbegin", Declarative_Part);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(Kinds(R.Result),
             (std::vector<Node_Kind>{N_SUBPROGRAM_DECLARATION, N_OBJECT_DECLARATION}));

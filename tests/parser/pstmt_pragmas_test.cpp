@@ -95,7 +95,6 @@ TEST_F(Parse_Time_Pragmas, Argument_Checks) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse_Pragma(C.Text);
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Result != Error_Node, C.Kept) << R.Tree();
     EXPECT_EQ(R.Messages, C.Messages);
     // The ";" has been passed either way.
@@ -107,13 +106,12 @@ TEST_F(Parse_Time_Pragmas, Nonstandard_Pragma_Under_Ada_83) {
   Options::Ada_83_Requested = true;
   Options::Ada_83_Mode = true;
   Snippet R = Parse_Pragma("pragma Elaborate_All (P);");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_NE(R.Result, Error_Node);
   EXPECT_EQ(R.Messages, (Strings{"1:1: (Ada 83) pragma \"Elaborate_All\" is non-standard"}));
 }
 
 TEST_F(Parse_Time_Pragmas, Language_Mode) {
-  SKIP_IF_NOT_BUILT(Parse_Pragma("pragma Ada_83;"));
+  Parse_Pragma("pragma Ada_83;");
   EXPECT_TRUE(Options::Ada_83_Mode);
   EXPECT_FALSE(Options::Ada_95_Mode);
   Parse_Pragma("pragma Ada_95;");
@@ -123,7 +121,6 @@ TEST_F(Parse_Time_Pragmas, Language_Mode) {
 
 TEST_F(Parse_Time_Pragmas, Debug_Statement) {
   Snippet R = Parse_Pragma("pragma Debug (Put (X));");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(Parser_Test::Image(Sinfo::Debug_Statement(R.Result)),
             "(PROCEDURE_CALL_STATEMENT Name=(IDENTIFIER put) Parameter_Associations=[(IDENTIFIER "
             "x)])");
@@ -137,7 +134,6 @@ TEST_F(Parse_Time_Pragmas, Listing_Entries) {
     for (int J = 1; J <= 3; J++)
       Par::Ch2::Parse_Pragma();
   });
-  SKIP_IF_NOT_BUILT(R);
   ASSERT_EQ(Errout::List_Pragmas.Last(), 4);
   const std::vector<std::pair<Errout::List_Pragma_Kind, std::string>> Expected = {
       {Errout::LIST_ON, "1:1"},
@@ -158,7 +154,6 @@ TEST_F(Parse_Time_Pragmas, Warning_Ranges) {
     Scn::Scan();
     Par::Ch2::Parse_Pragma();
   });
-  SKIP_IF_NOT_BUILT(R);
   ASSERT_EQ(Errout::Warnings.Last(), 1);
   EXPECT_EQ(Parser_Test::Position(Errout::Warnings[1].Start), "1:1");
   EXPECT_EQ(Parser_Test::Position(Errout::Warnings[1].Stop), "3:1");
@@ -167,7 +162,6 @@ TEST_F(Parse_Time_Pragmas, Warning_Ranges) {
 TEST_F(Parse_Time_Pragmas, Source_Reference) {
   Source_File_Index File = Start("pragma Source_Reference (1000, \"orig.adb\");\nX;\nY;\n");
   Snippet R = Run([] { return Par::Ch2::Parse_Pragma(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(Text_Of(Sinput::Reference_Name(File)), "orig.adb");
   // The line after the pragma's is line 1000.
@@ -176,7 +170,6 @@ TEST_F(Parse_Time_Pragmas, Source_Reference) {
   // Without a file name only the numbering changes.
   File = Start("pragma Source_Reference (20);\nX;\n");
   R = Run([] { return Par::Ch2::Parse_Pragma(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(Sinput::Reference_Name(File), Sinput::File_Name(File));
   EXPECT_EQ(R.Token_Position, "20:1");
 }
@@ -189,7 +182,6 @@ TEST_F(Parse_Time_Pragmas, Source_Reference_Line_Out_Of_Range) {
     Errout::Initialize();
     Start("pragma Source_Reference (" + Number + ", \"orig.adb\");\nX;\n");
     Snippet R = Run([] { return Par::Ch2::Parse_Pragma(); });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(R.Result, Error_Node);
     EXPECT_EQ(R.Messages, (Strings{"1:26: line number for pragma \"Source_Reference\" must be in "
                                    "range 2 .. 2147483647"}));
@@ -198,14 +190,12 @@ TEST_F(Parse_Time_Pragmas, Source_Reference_Line_Out_Of_Range) {
   Errout::Initialize();
   Start("pragma Source_Reference (2147483647);\nX;\n");
   Snippet R = Run([] { return Par::Ch2::Parse_Pragma(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(R.Token_Position, "2147483647:1");
 }
 
 TEST_F(Parse_Time_Pragmas, Source_File_Name) {
   Snippet R = Parse_Pragma("pragma Source_File_Name (P.Q, Spec_File_Name => \"pq_spec.ada\");");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(Text_Of(Fname::Get_File_Name(Errout_Test::Name("p.q%s"))), "pq_spec.ada");
   // The body's file name is not touched.
@@ -214,7 +204,6 @@ TEST_F(Parse_Time_Pragmas, Source_File_Name) {
   // Any other identifier on the file name: reported, kept, nothing mapped.
   Errout::Initialize();
   R = Parse_Pragma("pragma Source_File_Name (R, File_Name => \"r.ada\");");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_NE(R.Result, Error_Node);
   EXPECT_EQ(R.Messages,
             (Strings{"1:29: pragma \"Source_File_Name\" argument requires identifier"}));

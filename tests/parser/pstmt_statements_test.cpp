@@ -35,7 +35,6 @@ void Check_Cases(const std::vector<Sequence_Case> &Cases) {
     SCOPED_TRACE(C.Text);
     Errout::Initialize();
     Snippet R = Parse_Statements(C.Text, C.Flags);
-    if (!R.Not_Built.empty()) GTEST_SKIP() << R.Not_Built;
     EXPECT_EQ(R.Tree(), C.Tree);
     EXPECT_EQ(R.Messages, C.Messages);
     EXPECT_EQ(R.Scope_Last, 1);
@@ -234,7 +233,6 @@ TEST_F(Statements, Created_Names) {
                                "for I in 1 .. 2 loop loop null; end loop; end loop;\n"
                                "Named : begin null; end Named;\n",
                                0);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   List_Id L = R.Result;
   Node_Id S1 = Nlists::First(L), S2 = Nlists::Next(S1), S3 = Nlists::Next(S2),
@@ -267,7 +265,6 @@ TEST_F(Statements, Missing_End_If_Inside_A_Loop) {
                                "end loop;\n"
                                "null;\n",
                                0);
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"4:1: missing \"end if;\" for \"if\" at line 2"}));
   EXPECT_EQ(R.Tree(), "[(LOOP_STATEMENT Identifier=(IDENTIFIER L_1) Statements=[(IF_STATEMENT "
                       "Condition=(IDENTIFIER a) Then_Statements=[(NULL_STATEMENT)])] "
@@ -287,7 +284,6 @@ TEST_F(Statements, Layout_Ends_A_Sequence_Under_Minus_R) {
   Snippet R = Parse_Body_Statements("   if A then X := 3;\n"
                                     "   end if;\n"
                                     "end\n");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(R.Tree(),
             "[(IF_STATEMENT Condition=(IDENTIFIER a) Then_Statements=[" + X_Gets_3 + "])]");
@@ -375,7 +371,6 @@ TEST_F(Bodies, Choice_Parameter_Under_Ada_83) {
   Options::Ada_83_Mode = true;
   Snippet R =
       Parse("when E : others => null; end", [] { return Par::Ch11::Parse_Exception_Handler(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Tree(), "(EXCEPTION_HANDLER Choice_Parameter=(DEFINING_IDENTIFIER e) "
                       "Statements=[(NULL_STATEMENT)] Exception_Choices=[(OTHERS_CHOICE)])");
   EXPECT_EQ(R.Messages, (Strings{"1:6: (Ada 83) choice parameter not allowed"}));

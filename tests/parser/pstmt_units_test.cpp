@@ -33,7 +33,6 @@ protected:
       SCOPED_TRACE(C.Text);
       Errout::Initialize();
       Snippet R = Parse(C.Text, Routine);
-      if (!R.Not_Built.empty()) GTEST_SKIP() << R.Not_Built;
       EXPECT_EQ(R.Tree(), C.Tree);
       EXPECT_EQ(R.Messages, C.Messages);
       EXPECT_EQ(R.Scope_Last, 0);
@@ -100,7 +99,6 @@ TEST_F(Program_Units, Pending_Specification) {
   // recorded, so that a later BEGIN can make it "missing IS".
   Snippet R = Parse("procedure P\nX : Integer;",
                     [] { return Par::Ch6::Parse_Subprogram(Par::Declarative_Part_Permissions); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:12: missing \";\""}));
   EXPECT_TRUE(Par::Pending_Spec_Active);
   EXPECT_EQ(Par::Pending_Spec_Declaration, R.Result);
@@ -145,7 +143,6 @@ TEST_F(Program_Units, Suspicious_Is_In_A_Package_Body) {
                     "   X : Integer;\n"
                     "end P;\n",
                     [] { return Par::Ch7::Parse_Package(Par::Library_Level_Permissions); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"2:16: \"is\" should be \";\""}));
   EXPECT_EQ(R.Tree(), "(PACKAGE_BODY Defining_Unit_Name=(DEFINING_IDENTIFIER p) Declarations=["
                       "(SUBPROGRAM_DECLARATION Specification=(PROCEDURE_SPECIFICATION "
@@ -200,7 +197,6 @@ TEST_F(Program_Units, Declarations_After_Bodies_Under_Ada_83) {
                     "   X : Integer;\n"
                     "end P;\n",
                     [] { return Par::Ch7::Parse_Package(Par::Library_Level_Permissions); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"4:4: (Ada 83) decl cannot appear after body at line 2"}));
 }
 
@@ -282,7 +278,6 @@ protected:
 
 TEST_F(Compilation_Units, Context_Clause) {
   Snippet R = Parse_Unit("with A.B, C; use D;\nprocedure P is begin null; end P;");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_EQ(
       Parser_Test::Image(Sinfo::Context_Items(R.Result)),
@@ -306,7 +301,6 @@ TEST_F(Compilation_Units, Context_Clause) {
 
 TEST_F(Compilation_Units, Private_Units) {
   Snippet R = Parse_Unit("private package P.Q is end P.Q;");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   EXPECT_TRUE(Sinfo::Private_Present(R.Result));
   EXPECT_EQ(Unit_Name(), "p.q%s");
@@ -331,7 +325,6 @@ TEST_F(Compilation_Units, Private_Units) {
 
 TEST_F(Compilation_Units, Library_Subprogram_With_Semicolon_For_Is) {
   Snippet R = Parse_Unit("procedure P;\nbegin\n   null;\nend P;");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"1:12: \";\" should be \"is\""}));
   EXPECT_EQ(Atree::Kind(Sinfo::Unit(R.Result)), N_SUBPROGRAM_BODY);
   EXPECT_EQ(Unit_Name(), "p%b");
@@ -377,7 +370,6 @@ TEST_F(Compilation_Units, Units_That_Fail) {
     Lib::Set_Unit_Name(Main_Unit, No_Name);
     Snippet R;
     std::string Listing = Test_Support::Capture_Stdout([&] { R = Parse_Unit(C.Text); });
-    SKIP_IF_NOT_BUILT(R);
     EXPECT_EQ(Listing, C.Listing);
     EXPECT_EQ(R.Messages, C.Messages);
     if (C.Listing.empty()) {
@@ -392,7 +384,6 @@ TEST_F(Compilation_Units, Units_That_Fail) {
 TEST_F(Compilation_Units, Misplaced_With_And_Subunit) {
   Snippet R =
       Parse_Unit("with A;\nprivate with B;\nseparate (P.Q) procedure R is begin null; end R;");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"2:9: misplaced \"with\""}));
   EXPECT_EQ(Parser_Test::Image(Sinfo::Context_Items(R.Result)),
             "[(WITH_CLAUSE Name=(IDENTIFIER a) +First_Name +Last_Name), (WITH_CLAUSE "
@@ -406,7 +397,6 @@ TEST_F(Compilation_Units, One_Unit_Outside_Syntax_Only_Mode) {
   Start("package P is end P;\npackage body P is end P;", Casing::UNKNOWN, Casing::MIXED_CASE,
         "p.ads");
   Snippet R = Run([] { return Par::Ch10::Parse_Compilation_Unit(); });
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Result, Error_Node);
   EXPECT_EQ(R.Messages,
             (Strings{"2:1: end of file expected, file can have only one compilation unit"}));
@@ -420,7 +410,6 @@ TEST_F(Compilation_Units, Pragma_In_Front_Of_The_First_Unit_Counts_Once) {
   // context clause; its listing entry is made once, so that the later ones
   // are reached.
   Snippet R = Parse_Unit("pragma Page;\npackage P is\n   pragma List (Off);\nend P;");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   ASSERT_EQ(Errout::List_Pragmas.Last(), 3);
   EXPECT_EQ(Errout::List_Pragmas[1].Kind, Errout::PAGE);
@@ -456,7 +445,6 @@ TEST_F(Labels, Implicit_Declarations_In_Source_Order) {
                                 "   Blk : begin null; end Blk;\n"
                                 "   Lp : loop null; end loop Lp;\n"
                                 "end P;\n");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, Strings{});
   // A body without declarations gets a list of them.
   EXPECT_EQ(Parser_Test::Image(Sinfo::Declarations(Sinfo::Unit(R.Result))),
@@ -475,7 +463,6 @@ TEST_F(Labels, Unnamed_Loop_And_Nested_Block) {
                                 "begin\n"
                                 "   loop declare begin <<L>> null; end; end loop;\n"
                                 "end P;\n");
-  SKIP_IF_NOT_BUILT(R);
   Node_Id Body = Sinfo::Unit(R.Result);
   // The loop's and the block's created names are declared in the body, the
   // label in the block that holds it.
@@ -496,7 +483,6 @@ TEST_F(Labels, Same_Label_In_Two_Blocks_Of_One_Body) {
                                 "   begin <<L>> null; end;\n"
                                 "   begin <<L>> null; end;\n"
                                 "end P;\n");
-  SKIP_IF_NOT_BUILT(R);
   EXPECT_EQ(R.Messages, (Strings{"3:12: \"L\" conflicts with label at line 4",
                                  "4:12: \"L\" conflicts with label at line 3"}));
 }
