@@ -5,6 +5,7 @@
 
 #include "driver/fname.h"
 #include "driver/lib.h"
+#include "unit_table_fixture.h"
 #include "driver/uname.h"
 #include "support/capture.h"
 #include "tree/atree.h"
@@ -50,24 +51,7 @@ protected:
   static Unit_Number Add_Unit(std::string_view Unit_Name, const std::string &File,
                               const std::string *Text = nullptr, bool Loading = false) {
     Source_File_Index X = Text ? Load(File, *Text) : No_Source_File;
-    Lib::Units.Increment_Last();
-    Unit_Number U = Lib::Units.Last();
-    Lib::Units[U] = Lib::Unit_Record{.Unit_File_Name = Name(File),
-                                     .Unit_Name = Name(Unit_Name),
-                                     .Expected_Unit = Name(Unit_Name),
-                                     .Source_Index = X,
-                                     .Cunit = Empty,
-                                     .Cunit_Entity = Empty,
-                                     .Fatal_Error = false,
-                                     .Code_Generated = false,
-                                     .Loading = Loading,
-                                     .Main_Priority = -1,
-                                     .Serial_Number = 0,
-                                     .Main_Serial_Number = 0,
-                                     .Version = 0,
-                                     .Error_Location = No_Location,
-                                     .Main_Serial_Unit = U};
-    return U;
+    return Unit_Table_Test::Append_Unit_Entry(Name(Unit_Name), Name(File), X, Loading);
   }
 
   static void Push(Unit_Number U) {

@@ -27,6 +27,31 @@
 #include <vector>
 
 class Unit_Table_Test : public ::testing::Test {
+public:
+  // Appends a unit entry for the unit Unit_Name in the file File_Name, not
+  // yet parsed, with Source as its source (No_Source_File: none read).
+  static Unit_Number Append_Unit_Entry(Name_Id Unit_Name, Name_Id File_Name,
+                                       Source_File_Index Source, bool Loading) {
+    Lib::Units.Increment_Last();
+    Unit_Number U = Lib::Units.Last();
+    Lib::Units[U] = Lib::Unit_Record{.Unit_File_Name = File_Name,
+                                     .Unit_Name = Unit_Name,
+                                     .Expected_Unit = Unit_Name,
+                                     .Source_Index = Source,
+                                     .Cunit = Empty,
+                                     .Cunit_Entity = Empty,
+                                     .Fatal_Error = false,
+                                     .Code_Generated = false,
+                                     .Loading = Loading,
+                                     .Main_Priority = -1,
+                                     .Serial_Number = 0,
+                                     .Main_Serial_Number = 0,
+                                     .Version = 0,
+                                     .Error_Location = No_Location,
+                                     .Main_Serial_Unit = U};
+    return U;
+  }
+
 protected:
   void SetUp() override {
     setenv("TZ", "UTC", 1);
@@ -93,24 +118,7 @@ protected:
   static Unit_Number Add_Unit(std::string_view Unit_Name, std::string_view Simple_Name) {
     Source_File_Index Source = Sinput::Load_Source_File(Name(Simple_Name));
     EXPECT_NE(Source, No_Source_File) << Simple_Name;
-    Lib::Units.Increment_Last();
-    Unit_Number U = Lib::Units.Last();
-    Lib::Units[U] = Lib::Unit_Record{.Unit_File_Name = Name(Simple_Name),
-                                     .Unit_Name = Name(Unit_Name),
-                                     .Expected_Unit = Name(Unit_Name),
-                                     .Source_Index = Source,
-                                     .Cunit = Empty,
-                                     .Cunit_Entity = Empty,
-                                     .Fatal_Error = false,
-                                     .Code_Generated = false,
-                                     .Loading = false,
-                                     .Main_Priority = -1,
-                                     .Serial_Number = 0,
-                                     .Main_Serial_Number = 0,
-                                     .Version = 0,
-                                     .Error_Location = No_Location,
-                                     .Main_Serial_Unit = U};
-    return U;
+    return Append_Unit_Entry(Name(Unit_Name), Name(Simple_Name), Source, false);
   }
 
   // Records the line starts of file X as the scanner does when it passes
